@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "calc/extended.h"
+
+namespace vintrel {
+
+// The extended value of a value text, read with the current DecimalSeparator.
+// Throws EConvertError quoting the text when it is not a number or its value
+// overflows the extended range; never raises an arithmetic fault.
+Extended StrToFloat(std::string_view text);
+
+}  // namespace vintrel

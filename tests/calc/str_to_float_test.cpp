@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "calc/exceptions.h"
+#include "calc/str_to_float.h"
+#include "calc_test_support.h"
+
+namespace vintrel {
+namespace {
+
+using testing::ConvertErrorMessage;
+using testing::ExtendedBits;
+using testing::ScopedDecimalSeparator;
+
+// The value of a text, or nothing when it is rejected with the exact message.
+std::optional<Extended> Convert(const std::string& text)
+{
+    try {
+        return StrToFloat(text);
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), ConvertErrorMessage(text));
+        return std::nullopt;
+    }
+}
+
+constexpr std::optional<Extended> kRejected = std::nullopt;
+
+struct SyntaxCase {
+    const char* name;
+    std::string text;
+    std::optional<Extended> withComma;
+    std::optional<Extended> withDot;
+};
+
+const SyntaxCase kSyntaxCases[] = {
+    {"comma decimal", "0,5", 0.5L, kRejected},
+    {"dot decimal", "0.5", kRejected, 0.5L},
+    {"blanks around", "  12  ", 12, 12},
+    {"comma with exponent", "2,5E-3", 2.5e-3L, kRejected},
+    {"dot with lower-case exponent", "2.5e-3", kRejected, 2.5e-3L},
+    {"signed exponent with leading zero", "1E+05", 1e5L, 1e5L},
+    {"empty", "", kRejected, kRejected},
+    {"blanks only", "   ", kRejected, kRejected},
+    {"comma is the separator, not grouping", "1,000", 1, kRejected},
+    {"blank inside", "1 000", kRejected, kRejected},
+    {"fraction only", ".5", kRejected, 0.5L},
+    {"trailing separator", "5.", kRejected, 5},
+    {"separator alone is zero", ".", kRejected, 0},
+    {"sign and separator is negative zero", "-.", kRejected, -0.0L},
+    {"comma alone is zero", ",", 0, kRejected},
+    {"plus sign", "+7", 7, 7},
+    {"blank after sign", "- 5", kRejected, kRejected},
+    {"two signs", "+-5", kRejected, kRejected},
+    {"leading zeros", "00012", 12, 12},
+    {"exponent letter alone", "1e", 1, 1},
+    {"exponent plus alone", "1e+", 1, 1},
+    {"exponent minus alone", "1e-", 1, 1},
+    {"exponent without mantissa", "e5", kRejected, kRejected},
+    {"exponent leading zeros never matter", "1e000000027", 1e27L, 1e27L},
+    {"1e4999: read whole, overflows", "1e4999", kRejected, kRejected},
+    {"1e4933: overflows", "1e4933", kRejected, kRejected},
+    {"1e5000: fourth exponent digit left unread", "1e5000", kRejected, kRejected},
+    {"1e-5000: fourth exponent digit left unread", "1e-5000", kRejected, kRejected},
+    {"1e-4999: too small, zero", "1e-4999", 0, 0},
+    {"minus zero", "-0", -0.0L, -0.0L},
+    {"tab before", "\t5", kRejected, kRejected},
+    {"tab after", "5\t", kRejected, kRejected},
+    {"no-break space before", "\xC2\xA0" "5", kRejected, kRejected},
+    {"second separator", "1.5.", kRejected, kRejected},
+    {"infinity name", "INF", kRejected, kRejected},
+    {"not-a-number name", "NAN", kRejected, kRejected},
+    {"hexadecimal", "0x10", kRejected, kRejected},
+};
+
+TEST(StrToFloat, AcceptsExactlyTheDecimalSyntaxOfTheSeparatorInForce)
+{
+    for (const char separator : {',', '.'}) {
+        const ScopedDecimalSeparator inForce(separator);
+        for (const SyntaxCase& c : kSyntaxCases) {
+            const std::optional<Extended> expected = separator == ',' ? c.withComma : c.withDot;
+            const std::optional<Extended> actual = Convert(c.text);
+            ASSERT_EQ(actual.has_value(), expected.has_value())
+                << c.name << " with '" << separator << "' in force";
+            if (expected) {
+                EXPECT_EQ(ExtendedBits(*actual), ExtendedBits(*expected))
+                    << c.name << " with '" << separator << "' in force";
+            }
+        }
+    }
+}
+
+TEST(StrToFloat, KeepsValuesBeyondTheDoubleRangeThatFitExtended)
+{
+    const ScopedDecimalSeparator dot('.');
+    const Extended e500 = StrToFloat("1e0500");
+    EXPECT_GT(e500, DBL_MAX);
+    EXPECT_LE(std::fabs(e500 / 1e500L - 1), 0x1p-62L);
+    const Extended e4932 = StrToFloat("1e4932");
+    EXPECT_TRUE(std::isfinite(e4932));
+    EXPECT_LE(std::fabs(e4932 / 1e4932L - 1), 0x1p-62L);
+}
+
+TEST(StrToFloat, OverflowingDigitsAreRejectedEvenWhenTheValueIsSmall)
+{
+    for (const char separator : {',', '.'}) {
+        const ScopedDecimalSeparator inForce(separator);
+        const std::string prefix = std::string("0") + separator;
+        EXPECT_EQ(Convert(prefix + std::string(5000, '1')), kRejected) << separator;
+        const std::optional<Extended> tiny = Convert(prefix + std::string(5000, '0') + "1");
+        ASSERT_TRUE(tiny.has_value()) << separator;
+        EXPECT_EQ(*tiny, 0);
+    }
+}
+
+TEST(StrToFloat, HandlesAMegabyteOfDigitsInOnePass)
+{
+    const ScopedDecimalSeparator dot('.');
+    const std::string digits(1 << 20, '7');
+    EXPECT_EQ(Convert(digits), kRejected);
+    EXPECT_EQ(Convert("0." + std::string(1 << 20, '0') + "1"), 0);
+    EXPECT_EQ(Convert(std::string(1 << 20, '0') + "42"), 42);
+}
+
+TEST(StrToFloat, QuotesTheTextExactlyInItsMessage)
+{
+    const ScopedDecimalSeparator dot('.');
+    const std::string texts[] = {"", " abc ", "100%", "%s%n%d", std::string("1\0" "2", 3), "12,5",
+                                 "\xFF\xFE", "Значение"};
+    for (const std::string& text : texts) {
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+// Any bytes at all give either a value or EConvertError quoting them.
+TEST(StrToFloat, AnyBytesGiveAValueOrTheConversionError)
+{
+    const ScopedDecimalSeparator dot('.');
+    const std::string alphabet = std::string("0123456789 +-.,eE%\t\xFF", 20) + '\0';
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    int accepted = 0;
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) {
+            text += alphabet[pick(random)];
+        }
+        try {
+            StrToFloat(text);
+            ++accepted;
+        } catch (const EConvertError& error) {
+            ASSERT_EQ(error.Message(), ConvertErrorMessage(text));
+        }
+    }
+    EXPECT_GT(accepted, 100);
+}
+
+// Up to 19 digits and a power of ten within ±27 the result is the correctly
+// rounded value, which glibc's strtold also gives.
+TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
+{
+    const ScopedDecimalSeparator dot('.');
+    std::mt19937_64 random(42);
+    for (int i = 0; i < 200000; ++i) {
+        const int digitCount = 1 + static_cast<int>(random() % 19);
+        std::string digits;
+        for (int d = 0; d < digitCount; ++d) {
+            digits += static_cast<char>('0' + random() % 10);
+        }
+        const int fractionDigits = static_cast<int>(random() % (digitCount + 1));
+        const int power = static_cast<int>(random() % 55) - 27;
+        const int exponent = power + fractionDigits;
+        std::string text = digits;
+        text.insert(text.size() - static_cast<std::size_t>(fractionDigits), ".");
+        text += "e" + std::to_string(exponent);
+        ASSERT_EQ(ExtendedBits(StrToFloat(text)), ExtendedBits(std::strtold(text.c_str(), nullptr)))
+            << text;
+    }
+}
+
+}  // namespace
+}  // namespace vintrel
