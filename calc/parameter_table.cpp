@@ -19,15 +19,26 @@ const ParameterTable::Lines kDefaultStrings = {
 
 }  // namespace
 
-ParameterTable::ParameterTable() : ParameterTable(kDefaultTitleCaptions, kDefaultStrings) {}
+ParameterTable::ParameterTable() : titleCaptions_(kDefaultTitleCaptions), strings_(kDefaultStrings) {}
 
-ParameterTable::ParameterTable(Captions titleCaptions, Lines strings)
-    : titleCaptions_(std::move(titleCaptions)), strings_(std::move(strings))
+void ParameterTable::SetTitleCaptions(Captions titleCaptions)
 {
-    for (const std::string& line : strings_) {
+    titleCaptions_ = std::move(titleCaptions);
+    if (OnChange) {
+        OnChange(kTitleRow);
+    }
+}
+
+void ParameterTable::SetStrings(Lines strings)
+{
+    for (const std::string& line : strings) {
         if (line.find('=') == std::string::npos) {
             throw std::invalid_argument("parameter table line without '=': " + line);
         }
+    }
+    strings_ = std::move(strings);
+    for (int row = kFirstDataRow; row < kRowCount && OnChange; ++row) {
+        OnChange(row);
     }
 }
 

@@ -25,10 +25,14 @@ public:
 
     // The six default lines and the two captions.
     ParameterTable();
-    ParameterTable(Captions titleCaptions, Lines strings);
 
     const Captions& TitleCaptions() const { return titleCaptions_; }
     const Lines& Strings() const { return strings_; }
+
+    // Replace the captions or all six lines, as a form description loads them.
+    // Each line needs an "=" between its key and its value.
+    void SetTitleCaptions(Captions titleCaptions);
+    void SetStrings(Lines strings);
 
     // Row 0 gives the column's caption; rows 1 to 6 the key (column 0) or the
     // value text (column 1): the line after its first "=".
@@ -38,7 +42,8 @@ public:
     // cells can be written; keys, captions and the set of rows never change.
     void SetCells(int column, int row, std::string_view value);
 
-    // Called with the row after every change of a line.
+    // Called with the row after every change of a line; with row 0 when the
+    // captions change.
     std::function<void(int row)> OnChange;
 
 private:

@@ -3,7 +3,11 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+# Liberation Sans stands in for Arial, the window's font, Cyrillic included.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                qt6-base-dev fonts-liberation2)
+# The end-to-end tests run the program on a virtual X server.
+TEST_PACKAGES=(xvfb xauth libx11-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -67,6 +67,27 @@ TEST(ParameterTable, WritingRowSixTouchesNothingElseAndNotifiesOnce)
     EXPECT_EQ(notified, (std::vector<int>{6, 6}));
 }
 
+TEST(ParameterTable, LoadsLinesAndCaptionsAnnouncingEveryRow)
+{
+    ParameterTable table;
+    std::vector<int> notified;
+    table.OnChange = [&](int row) { notified.push_back(row); };
+
+    ParameterTable::Lines lines = table.Strings();
+    lines[2] = "a=b=c";
+    table.SetStrings(lines);
+    table.SetTitleCaptions({"Key", "Value"});
+
+    EXPECT_EQ(table.Cells(kKey, 3), "a");
+    EXPECT_EQ(table.Cells(kValue, 3), "b=c");
+    EXPECT_EQ(table.Cells(kValue, 0), "Value");
+    EXPECT_EQ(notified, (std::vector<int>{1, 2, 3, 4, 5, 6, 0}));
+
+    lines[0] = "no separator";
+    EXPECT_THROW(table.SetStrings(lines), std::invalid_argument);
+    EXPECT_EQ(table.Cells(kKey, 1), "Рабочая частота, кГц");
+}
+
 TEST(ParameterTable, RejectsCellsOutsideTheValueColumnOfDataRows)
 {
     ParameterTable table;

@@ -1,0 +1,127 @@
+#include "app/application.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLocale>
+
+#include "app/application_title.h"
+#include "app/error_text.h"
+#include "app/termination_signals.h"
+#include "calc/decimal_separator.h"
+#include "calc/exceptions.h"
+
+namespace vintrel {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                    QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QString MessageOf(const std::exception& error)
+{
+    if (const auto* ours = dynamic_cast<const Exception*>(&error)) {
+        return QString::fromStdString(ours->Message());
+    }
+    return QString::fromLocal8Bit(error.what());
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      messageBoxDisplay(ShowMessageBox),
+      title_(ApplicationTitleFromPath(applicationFilePath()))
+{
+    Application = this;
+    setWindowIcon(QIcon(QStringLiteral(":/vintrel.xpm")));
+    ReadDecimalSeparator();
+    InstallTerminationSignals([this] { EndSession(); });
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_) {
+        return;
+    }
+    mainForm_->show();
+    exec();
+    terminated_ = true;
+}
+
+void TApplication::HandleException()
+{
+    // A press or drag in progress must not go on behind the error box.
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    MessageBox(ErrorBoxText(MessageOf(error)), Title(), QMessageBox::Critical);
+}
+
+void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
+{
+    // The window that was active gets the keyboard back, on the control that had it.
+    const QPointer<QWidget> previouslyActive = activeWindow();
+    messageBoxDisplay(mainForm_, text, caption, icon);
+    if (previouslyActive) {
+        previouslyActive->activateWindow();
+    }
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::EndSession()
+{
+    terminated_ = true;
+    quit();
+}
+
+// The last resort: an exception that escaped an event handler of ours without
+// a guard is reported here, and the loop goes on.
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException();
+        return false;
+    }
+}
+
+bool TApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        ReadDecimalSeparator();
+    }
+    return QApplication::event(event);
+}
+
+void TApplication::ReadDecimalSeparator()
+{
+    DecimalSeparator = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
+}
+
+}  // namespace vintrel

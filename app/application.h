@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vintrel {
+
+// The application object: the title, the main form, the event loop and the one
+// place where errors reach the user, in a modal error box.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Shows one message box and returns when it is dismissed. Tests replace it.
+    using MessageBoxDisplay = std::function<void(QWidget* owner, const QString& text,
+                                                 const QString& caption, QMessageBox::Icon icon)>;
+
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    const QString& Title() const { return title_; }
+    QWidget* MainForm() const { return mainForm_; }
+    bool Terminated() const { return terminated_; }
+
+    void Initialize() {}
+
+    // Builds a form owned by the application; the first one becomes the main
+    // form. `reference` holds the form while it is built and is empty again if
+    // building it fails.
+    template <class Form>
+    void CreateForm(Form*& reference);
+
+    // Shows the main form and runs the event loop until the program ends.
+    void Run();
+
+    // Reports the exception being handled; call it from inside a catch block.
+    void HandleException();
+    void ShowException(const std::exception& error);
+    void MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
+
+    // Asks the event loop to end after the events already queued.
+    void Terminate();
+
+    MessageBoxDisplay messageBoxDisplay;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ReadDecimalSeparator();
+    void EndSession();
+
+    QString title_;
+    QPointer<QWidget> mainForm_;
+    bool terminated_ = false;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};
+
+// The one application object of the process, while it exists.
+extern TApplication* Application;
+
+// Runs an event handler of ours so that no exception leaves it into Qt's code:
+// whatever it throws is shown in the error box and the program goes on.
+template <typename Handler>
+void Guarded(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        Application->HandleException();
+    }
+}
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference)
+{
+    reference = nullptr;
+    try {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        if (!mainForm_) {
+            mainForm_ = form.get();
+        }
+        forms_.push_back(std::move(form));
+    } catch (...) {
+        reference = nullptr;
+        throw;
+    }
+}
+
+}  // namespace vintrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/application.h"
+#include "calc/exceptions.h"
+
+namespace vintrel {
+
+// The program: the application object, its main form, the event loop. An error
+// while starting is shown in one error box and the program ends; whatever
+// happens, the exit code is 0.
+template <class Form>
+int WinMain(int& argc, char** argv, Form*& mainForm)
+{
+    TApplication application(argc, argv);
+    try {
+        application.Initialize();
+        application.CreateForm(mainForm);
+        application.Run();
+    } catch (const std::exception& error) {
+        application.ShowException(error);
+    } catch (...) {
+        application.ShowException(Exception(""));
+    }
+    return 0;
+}
+
+}  // namespace vintrel

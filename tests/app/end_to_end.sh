@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# End-to-end runs of the built program on a virtual X server (started by the
+# caller through xvfb-run): closing the window, ending the session by signal,
+# and a start-up that fails.
+#   end_to_end.sh close|signal|failing-start PROGRAM X_WINDOW_TOOL
+set -euo pipefail
+scenario=$1 program=$2 xtool=$3
+title="Vintrel by Kelo"
+
+"$program" &
+pid=$!
+trap 'kill -9 $pid 2>/dev/null || true' EXIT
+
+# Sets `code` to the program's exit code once it has ended (10 s at most).
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    code=0
+    wait "$pid" || code=$?
+}
+
+case $scenario in
+close)
+    "$xtool" wait "$title" 20
+    "$xtool" close "$title"
+    wait_for_exit
+    ;;
+signal)
+    "$xtool" wait "$title" 20
+    kill -TERM "$pid"
+    wait_for_exit
+    ;;
+failing-start)
+    box_title=$(basename "$program")
+    "$xtool" wait "$box_title" 20
+    [ "$("$xtool" count "$box_title")" = 1 ] || { echo "expected exactly one error box"; exit 1; }
+    [ "$("$xtool" count "$title")" = 0 ] || { echo "the main window was shown"; exit 1; }
+    kill -0 "$pid" || { echo "the program ended before its error box was closed"; exit 1; }
+    "$xtool" close "$box_title"
+    wait_for_exit
+    ;;
+esac
+trap - EXIT
+[ "$code" = 0 ] || { echo "exit code $code, expected 0"; exit 1; }
+echo "$scenario: exit code 0"
