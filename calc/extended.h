@@ -1,16 +1,18 @@
 #pragma once
 
-#include <limits>
+#include "calc/native_extended.h"
+#include "calc/soft_extended.h"
 
 namespace vintrel {
 
-// Every conversion and every intermediate of the turn count is computed with a
-// 64-bit significand, rounded to nearest with ties to even. On x86-64 with GCC
-// or Clang that is exactly what long double gives.
-using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384,
-              "the calculation core needs the 80-bit extended format for long double");
+// The extended type of every conversion and every intermediate of the turn
+// count: a 64-bit significand, rounded to nearest with ties to even. The x87
+// unit provides it where there is one; elsewhere, or when the build asks for
+// it, the software implementation gives the same bits.
+#if VINTREL_HAVE_NATIVE_EXTENDED && !VINTREL_SOFT_EXTENDED
+using Extended = NativeExtended;
+#else
+using Extended = SoftExtended;
+#endif
 
 }  // namespace vintrel

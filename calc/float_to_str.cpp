@@ -1,77 +1,18 @@
 #include "calc/float_to_str.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdint>
-
-#include "calc/decimal_separator.h"
-#include "calc/power_of_ten.h"
+#include <string_view>
 
 namespace vintrel {
+namespace detail {
 namespace {
 
 constexpr int kShownDigits = 15;
-constexpr int kWorkingDigits = 18;
 constexpr std::uint64_t kPowerOfTen15 = 1'000'000'000'000'000ULL;
 
-// value = 0.digits × 10^exponent; the digits have no leading or trailing zeros.
-struct DecimalForm {
-    char digits[kShownDigits];
-    int count = 0;
-    int exponent = 0;
-};
-
-// floor(e × log10 2) + 1, with 19728/65536 standing for log10 2 and the
-// division rounding towards minus infinity.
-int EstimateDecimalExponent(int binaryExponent)
+std::string Layout(std::string_view digits, int exponent, bool negative, char separator)
 {
-    const std::int32_t scaled = binaryExponent * 19728;
-    const std::int32_t quotient = scaled / 65536;
-    return (scaled % 65536 < 0 ? quotient - 1 : quotient) + 1;
-}
-
-DecimalForm ToDecimalForm(Extended magnitude)
-{
-    int binaryExponentPlusOne = 0;
-    std::frexp(magnitude, &binaryExponentPlusOne);
-    int exponent = EstimateDecimalExponent(binaryExponentPlusOne - 1);
-
-    // std::rint rounds ties to even: the rounding mode is never changed.
-    Extended y = std::rint(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent));
-    if (y >= kPowersOfTen[kWorkingDigits]) {
-        y = std::rint(y / 10);
-        ++exponent;
-    }
-    if (y < kPowersOfTen[kWorkingDigits - 1]) {
-        y *= 10;
-        --exponent;
-    }
-
-    // Only the 16th digit decides, so a 16th digit of exactly 5 always rounds up.
-    const auto working = static_cast<std::uint64_t>(y);
-    std::uint64_t shown = working / 1000;
-    if ((working / 100) % 10 >= 5) {
-        ++shown;
-    }
-    if (shown == kPowerOfTen15) {
-        shown /= 10;
-        ++exponent;
-    }
-    while (shown % 10 == 0) {
-        shown /= 10;
-    }
-    DecimalForm form;
-    form.count = static_cast<int>(std::to_chars(form.digits, form.digits + kShownDigits, shown).ptr - form.digits);
-    form.exponent = exponent;
-    return form;
-}
-
-std::string Layout(const DecimalForm& form, bool negative, char separator)
-{
-    const std::string_view digits(form.digits, static_cast<std::size_t>(form.count));
-    const int count = form.count;
-    const int exponent = form.exponent;
-
+    const int count = static_cast<int>(digits.size());
     std::string text;
     text.reserve(24);
     if (negative) {
@@ -106,19 +47,34 @@ std::string Layout(const DecimalForm& form, bool negative, char separator)
 
 }  // namespace
 
-std::string FloatToStr(Extended value)
+int EstimateDecimalExponent(int binaryExponent)
 {
-    const char separator = DecimalSeparator;
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    if (value == 0) {
-        return "0";
-    }
-    return Layout(ToDecimalForm(std::fabs(value)), std::signbit(value), separator);
+    const std::int32_t scaled = binaryExponent * 19728;
+    const std::int32_t quotient = scaled / 65536;
+    return (scaled % 65536 < 0 ? quotient - 1 : quotient) + 1;
 }
+
+std::string FormatWorkingDigits(std::uint64_t working, int exponent, bool negative, char separator)
+{
+    // Only the 16th digit decides, so a 16th digit of exactly 5 always rounds up.
+    std::uint64_t shown = working / 1000;
+    if ((working / 100) % 10 >= 5) {
+        ++shown;
+    }
+    if (shown == kPowerOfTen15) {
+        shown /= 10;
+        ++exponent;
+    }
+    while (shown % 10 == 0) {
+        shown /= 10;
+    }
+    char digits[kShownDigits];
+    const char* end = std::to_chars(digits, digits + kShownDigits, shown).ptr;
+    return Layout(std::string_view(digits, static_cast<std::size_t>(end - digits)), exponent, negative, separator);
+}
+
+}  // namespace detail
+
+std::string FloatToStr(Extended value) { return BasicFloatToStr(value); }
 
 }  // namespace vintrel

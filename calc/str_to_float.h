@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "calc/decimal_separator.h"
 #include "calc/extended.h"
+#include "calc/power_of_ten.h"
 
 namespace vintrel {
 
@@ -10,5 +12,116 @@ namespace vintrel {
 // Throws EConvertError quoting the text when it is not a number or its value
 // overflows the extended range; never raises an arithmetic fault.
 Extended StrToFloat(std::string_view text);
+
+// Throws the EConvertError for a rejected value text.
+[[noreturn]] void RejectValueText(std::string_view text);
+
+// StrToFloat over a given extended backend.
+template <class Ext>
+Ext BasicStrToFloat(std::string_view text);
+
+namespace detail {
+
+// The exponent is read digit by digit and reading stops once it reaches this;
+// any digit after that one is left unread, so the text is rejected.
+inline constexpr int kExponentReadLimit = 500;
+
+class ValueTextReader {
+public:
+    explicit ValueTextReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    bool Take(char c)
+    {
+        if (!AtEnd() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    bool TakeDigit(int& digit)
+    {
+        if (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+            digit = text_[pos_++] - '0';
+            return true;
+        }
+        return false;
+    }
+    void SkipBlanks()
+    {
+        while (Take(' ')) {
+        }
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace detail
+
+template <class Ext>
+Ext BasicStrToFloat(std::string_view text)
+{
+    const char separator = DecimalSeparator;
+    detail::ValueTextReader reader(text);
+
+    reader.SkipBlanks();
+    bool negative = false;
+    if (!reader.Take('+')) {
+        negative = reader.Take('-');
+    }
+
+    // Each step is rounded to extended; up to 19 digits the accumulator is exact.
+    const Ext ten = 10;
+    Ext accumulator = 0;
+    bool tookMantissa = false;
+    long long fractionDigits = 0;
+    int digit = 0;
+    while (reader.TakeDigit(digit)) {
+        accumulator = accumulator * ten + Ext(digit);
+        tookMantissa = true;
+    }
+    if (reader.Take(separator)) {
+        tookMantissa = true;
+        while (reader.TakeDigit(digit)) {
+            accumulator = accumulator * ten + Ext(digit);
+            ++fractionDigits;
+        }
+    }
+    if (!tookMantissa) {
+        RejectValueText(text);
+    }
+
+    int exponent = 0;
+    if (reader.Take('E') || reader.Take('e')) {
+        bool negativeExponent = false;
+        if (!reader.Take('+')) {
+            negativeExponent = reader.Take('-');
+        }
+        while (exponent < detail::kExponentReadLimit && reader.TakeDigit(digit)) {
+            exponent = exponent * 10 + digit;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+
+    reader.SkipBlanks();
+    if (!reader.AtEnd()) {
+        RejectValueText(text);
+    }
+
+    // An overflowed accumulator is infinite and stays so, but a large negative
+    // power could still scale it to zero: it is checked on its own.
+    if (accumulator.IsInf()) {
+        RejectValueText(text);
+    }
+    const Ext value = ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
+    if (value.IsInf()) {
+        RejectValueText(text);
+    }
+    return negative ? -value : value;
+}
 
 }  // namespace vintrel

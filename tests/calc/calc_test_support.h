@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "calc/decimal_separator.h"
@@ -11,26 +12,24 @@
 
 namespace vintrel::testing {
 
-// The 80 bits of an extended, so that tests compare values to the last bit and
-// tell +0 from -0.
-struct ExtendedBits {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
+#if VINTREL_HAVE_NATIVE_EXTENDED
+// The bits of a long double where it is the extended format.
+inline ExtendedBits BitsOfLongDouble(long double value)
+{
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &value, sizeof bits.significand);
+    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof bits.signAndExponent);
+    return bits;
+}
+#endif
 
-    explicit ExtendedBits(Extended value)
-    {
-        std::memcpy(&significand, &value, sizeof significand);
-        std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8,
-                    sizeof signAndExponent);
-    }
-    bool operator==(const ExtendedBits&) const = default;
-
-    friend std::ostream& operator<<(std::ostream& out, const ExtendedBits& bits)
-    {
-        return out << std::hex << "0x" << bits.signAndExponent << ':' << bits.significand
-                   << std::dec;
-    }
-};
+// An extended value's bits as text, for outcomes compared as strings.
+inline std::string Hex(const ExtendedBits& bits)
+{
+    std::ostringstream out;
+    out << bits;
+    return out.str();
+}
 
 struct DoubleBits {
     std::uint64_t bits;

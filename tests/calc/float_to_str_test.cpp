@@ -89,8 +89,8 @@ TEST(FloatToStr, EveryDoubleNearAPowerOfTenReadsBackToFifteenDigits)
             }
             const std::string text = FloatToStr(value);
             ASSERT_LE(text.size(), 22U) << text;
-            const Extended readBack = StrToFloat(text);
-            ASSERT_LE(std::fabs(readBack / value - 1), 5.01e-15L) << value << " gave " << text;
+            const double ratio = (StrToFloat(text) / Extended(value)).ToDouble();
+            ASSERT_LE(std::fabs(ratio - 1), 5.01e-15) << value << " gave " << text;
         }
     }
 }

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "calc/extended.h"
+#include "calc/float_to_str.h"
 #include "calc/power_of_ten.h"
 #include "calc_test_support.h"
 
 namespace vintrel {
 namespace {
 
-using testing::ExtendedBits;
+using testing::ScopedDecimalSeparator;
 
 // An exact non-negative integer, little-endian in 32-bit words: an independent
 // way to know every power of ten to the last bit.
@@ -60,7 +62,7 @@ public:
                 ++exponent;
             }
         }
-        return ExtendedBits(std::ldexp(static_cast<Extended>(significand), exponent - 63));
+        return {static_cast<std::uint16_t>(exponent + 16383), significand};
     }
 
 private:
@@ -83,29 +85,30 @@ private:
 TEST(PowerOfTenTables, EveryEntryIsTheNearestExtended)
 {
     for (int k = 0; k < 32; ++k) {
-        EXPECT_EQ(ExtendedBits(kPowersOfTen[k]), BigNatural::PowerOfTen(k).NearestExtended())
+        EXPECT_EQ(kPowersOfTenBits[k], BigNatural::PowerOfTen(k).NearestExtended())
             << "10^" << k;
     }
     for (int k = 1; k <= 15; ++k) {
-        EXPECT_EQ(ExtendedBits(kPowersOfTen32[k - 1]),
+        EXPECT_EQ(kPowersOfTen32Bits[k - 1],
                   BigNatural::PowerOfTen(32 * k).NearestExtended())
             << "10^" << 32 * k;
     }
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(ExtendedBits(kPowersOfTen512[k - 1]),
+        EXPECT_EQ(kPowersOfTen512Bits[k - 1],
                   BigNatural::PowerOfTen(512 * k).NearestExtended())
             << "10^" << 512 * k;
     }
 }
 
-TEST(ScaleByPowerOfTen, SaturatesBeyondTheTables)
+TEST(ScaleByPowerOfTen, ReachesEveryTableFactorAndSaturatesBeyond)
 {
-    EXPECT_EQ(ExtendedBits(ScaleByPowerOfTen(1.5L, 0)), ExtendedBits(1.5L));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
-    EXPECT_EQ(ScaleByPowerOfTen(1e4000L, -5120), 0);
+    const ScopedDecimalSeparator dot('.');
+    EXPECT_EQ(ScaleByPowerOfTen(Extended(1.5), 0).Bits(), Extended(1.5).Bits());
     // 5119 is the last power the tables reach, in either direction.
-    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1e-4900L, 5119) / 1e219L), 1.0, 1e-15);
-    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1e4900L, -5119) / 1e-219L), 1.0, 1e-15);
+    EXPECT_EQ(FloatToStr(ScaleByPowerOfTen(Extended(1e-300), 5119)), "1E4819");
+    EXPECT_EQ(FloatToStr(ScaleByPowerOfTen(Extended(1e300), -5119)), "1E-4819");
+    EXPECT_TRUE(ScaleByPowerOfTen(Extended(1e-300), 5120).IsInf());
+    EXPECT_TRUE(ScaleByPowerOfTen(Extended(1e300), -5120).IsZero());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calc/exceptions.h"
+#include "calc/float_to_str.h"
+#include "calc/power_of_ten.h"
 #include "calc/str_to_float.h"
 #include "calc_test_support.h"
 
@@ -15,8 +17,11 @@ namespace vintrel {
 namespace {
 
 using testing::ConvertErrorMessage;
-using testing::ExtendedBits;
 using testing::ScopedDecimalSeparator;
+
+// The extended value nearest to 0.0025, and the table's exact 10^27.
+const Extended kNearest0_0025 = Extended::FromBits({0x3FF6, 0xA3D70A3D70A3D70A});
+const Extended kTenTo27 = Extended::FromBits(kPowersOfTenBits[27]);
 
 // The value of a text, or nothing when it is rejected with the exact message.
 std::optional<Extended> Convert(const std::string& text)
@@ -39,20 +44,20 @@ struct SyntaxCase {
 };
 
 const SyntaxCase kSyntaxCases[] = {
-    {"comma decimal", "0,5", 0.5L, kRejected},
-    {"dot decimal", "0.5", kRejected, 0.5L},
+    {"comma decimal", "0,5", 0.5, kRejected},
+    {"dot decimal", "0.5", kRejected, 0.5},
     {"blanks around", "  12  ", 12, 12},
-    {"comma with exponent", "2,5E-3", 2.5e-3L, kRejected},
-    {"dot with lower-case exponent", "2.5e-3", kRejected, 2.5e-3L},
-    {"signed exponent with leading zero", "1E+05", 1e5L, 1e5L},
+    {"comma with exponent", "2,5E-3", kNearest0_0025, kRejected},
+    {"dot with lower-case exponent", "2.5e-3", kRejected, kNearest0_0025},
+    {"signed exponent with leading zero", "1E+05", 1e5, 1e5},
     {"empty", "", kRejected, kRejected},
     {"blanks only", "   ", kRejected, kRejected},
     {"comma is the separator, not grouping", "1,000", 1, kRejected},
     {"blank inside", "1 000", kRejected, kRejected},
-    {"fraction only", ".5", kRejected, 0.5L},
+    {"fraction only", ".5", kRejected, 0.5},
     {"trailing separator", "5.", kRejected, 5},
     {"separator alone is zero", ".", kRejected, 0},
-    {"sign and separator is negative zero", "-.", kRejected, -0.0L},
+    {"sign and separator is negative zero", "-.", kRejected, -0.0},
     {"comma alone is zero", ",", 0, kRejected},
     {"plus sign", "+7", 7, 7},
     {"blank after sign", "- 5", kRejected, kRejected},
@@ -62,13 +67,13 @@ const SyntaxCase kSyntaxCases[] = {
     {"exponent plus alone", "1e+", 1, 1},
     {"exponent minus alone", "1e-", 1, 1},
     {"exponent without mantissa", "e5", kRejected, kRejected},
-    {"exponent leading zeros never matter", "1e000000027", 1e27L, 1e27L},
+    {"exponent leading zeros never matter", "1e000000027", kTenTo27, kTenTo27},
     {"1e4999: read whole, overflows", "1e4999", kRejected, kRejected},
     {"1e4933: overflows", "1e4933", kRejected, kRejected},
     {"1e5000: fourth exponent digit left unread", "1e5000", kRejected, kRejected},
     {"1e-5000: fourth exponent digit left unread", "1e-5000", kRejected, kRejected},
     {"1e-4999: too small, zero", "1e-4999", 0, 0},
-    {"minus zero", "-0", -0.0L, -0.0L},
+    {"minus zero", "-0", -0.0, -0.0},
     {"tab before", "\t5", kRejected, kRejected},
     {"tab after", "5\t", kRejected, kRejected},
     {"no-break space before", "\xC2\xA0" "5", kRejected, kRejected},
@@ -88,7 +93,7 @@ TEST(StrToFloat, AcceptsExactlyTheDecimalSyntaxOfTheSeparatorInForce)
             ASSERT_EQ(actual.has_value(), expected.has_value())
                 << c.name << " with '" << separator << "' in force";
             if (expected) {
-                EXPECT_EQ(ExtendedBits(*actual), ExtendedBits(*expected))
+                EXPECT_EQ(actual->Bits(), expected->Bits())
                     << c.name << " with '" << separator << "' in force";
             }
         }
@@ -99,11 +104,11 @@ TEST(StrToFloat, KeepsValuesBeyondTheDoubleRangeThatFitExtended)
 {
     const ScopedDecimalSeparator dot('.');
     const Extended e500 = StrToFloat("1e0500");
-    EXPECT_GT(e500, DBL_MAX);
-    EXPECT_LE(std::fabs(e500 / 1e500L - 1), 0x1p-62L);
+    EXPECT_GT(e500, Extended(DBL_MAX));
+    EXPECT_EQ(FloatToStr(e500), "1E500");
     const Extended e4932 = StrToFloat("1e4932");
-    EXPECT_TRUE(std::isfinite(e4932));
-    EXPECT_LE(std::fabs(e4932 / 1e4932L - 1), 0x1p-62L);
+    EXPECT_FALSE(e4932.IsInf());
+    EXPECT_EQ(FloatToStr(e4932), "1E4932");
 }
 
 TEST(StrToFloat, OverflowingDigitsAreRejectedEvenWhenTheValueIsSmall)
@@ -114,7 +119,7 @@ TEST(StrToFloat, OverflowingDigitsAreRejectedEvenWhenTheValueIsSmall)
         EXPECT_EQ(Convert(prefix + std::string(5000, '1')), kRejected) << separator;
         const std::optional<Extended> tiny = Convert(prefix + std::string(5000, '0') + "1");
         ASSERT_TRUE(tiny.has_value()) << separator;
-        EXPECT_EQ(*tiny, 0);
+        EXPECT_TRUE(tiny->IsZero());
     }
 }
 
@@ -123,8 +128,8 @@ TEST(StrToFloat, HandlesAMegabyteOfDigitsInOnePass)
     const ScopedDecimalSeparator dot('.');
     const std::string digits(1 << 20, '7');
     EXPECT_EQ(Convert(digits), kRejected);
-    EXPECT_EQ(Convert("0." + std::string(1 << 20, '0') + "1"), 0);
-    EXPECT_EQ(Convert(std::string(1 << 20, '0') + "42"), 42);
+    EXPECT_TRUE(Convert("0." + std::string(1 << 20, '0') + "1")->IsZero());
+    EXPECT_EQ(Convert(std::string(1 << 20, '0') + "42")->Bits(), Extended(42).Bits());
 }
 
 TEST(StrToFloat, QuotesTheTextExactlyInItsMessage)
@@ -167,9 +172,13 @@ TEST(StrToFloat, AnyBytesGiveAValueOrTheConversionError)
 }
 
 // Up to 19 digits and a power of ten within ±27 the result is the correctly
-// rounded value, which glibc's strtold also gives.
+// rounded value, which glibc's strtold also gives where long double is the
+// extended format.
 TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
 {
+#if !VINTREL_HAVE_NATIVE_EXTENDED
+    GTEST_SKIP() << "long double is not the extended format here";
+#else
     const ScopedDecimalSeparator dot('.');
     std::mt19937_64 random(42);
     for (int i = 0; i < 200000; ++i) {
@@ -184,9 +193,10 @@ TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
         std::string text = digits;
         text.insert(text.size() - static_cast<std::size_t>(fractionDigits), ".");
         text += "e" + std::to_string(exponent);
-        ASSERT_EQ(ExtendedBits(StrToFloat(text)), ExtendedBits(std::strtold(text.c_str(), nullptr)))
+        ASSERT_EQ(StrToFloat(text).Bits(), testing::BitsOfLongDouble(std::strtold(text.c_str(), nullptr)))
             << text;
     }
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+namespace vintrel {
+
+// The 80 bits of an extended value as the x87 unit stores them: a sign bit and
+// a 15-bit biased exponent, and a 64-bit significand with an explicit integer
+// bit. Both backends read and write this form, so their results can be
+// compared to the last bit.
+struct ExtendedBits {
+    std::uint16_t signAndExponent = 0;
+    std::uint64_t significand = 0;
+
+    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ExtendedBits& bits)
+    {
+        const auto flags = out.flags();
+        out << std::hex << "0x" << bits.signAndExponent << ":0x" << bits.significand;
+        out.flags(flags);
+        return out;
+    }
+};
+
+}  // namespace vintrel
