@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "calc/extended.h"
 #include "calc/float_to_str.h"
 #include "calc/parameter_table.h"
 #include "calc/str_to_float.h"
@@ -33,16 +35,16 @@ const std::array<double, 16> kValues = {
     999999999999999.5, 1e20, 1.5e-7, DBL_MAX, 4.9406564584124654e-324,
 };
 
+template <class Ext>
 void StrToFloatCorpus(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const char* text : kTexts) {
-            benchmark::DoNotOptimize(StrToFloat(text));
+            benchmark::DoNotOptimize(BasicStrToFloat<Ext>(text));
         }
     }
     state.SetItemsProcessed(state.iterations() * kTexts.size());
 }
-BENCHMARK(StrToFloatCorpus);
 
 void StrtoldCorpus(benchmark::State& state)
 {
@@ -55,16 +57,16 @@ void StrtoldCorpus(benchmark::State& state)
 }
 BENCHMARK(StrtoldCorpus);
 
+template <class Ext>
 void FloatToStrCorpus(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const double value : kValues) {
-            benchmark::DoNotOptimize(FloatToStr(value));
+            benchmark::DoNotOptimize(BasicFloatToStr(Ext(value)));
         }
     }
     state.SetItemsProcessed(state.iterations() * kValues.size());
 }
-BENCHMARK(FloatToStrCorpus);
 
 void SnprintfCorpus(benchmark::State& state)
 {
@@ -79,15 +81,26 @@ void SnprintfCorpus(benchmark::State& state)
 }
 BENCHMARK(SnprintfCorpus);
 
+template <class Ext>
 void WholeCalculation(benchmark::State& state)
 {
     ParameterTable table;
     for (auto _ : state) {
-        CalculateTurnCount(table);
+        BasicCalculateTurnCount<Ext>(table);
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(WholeCalculation);
+
+// Each benchmark of the core runs over the program's backend and, where the
+// x87 unit is the program's, over the software one too.
+#if VINTREL_HAVE_NATIVE_EXTENDED
+BENCHMARK_TEMPLATE(StrToFloatCorpus, NativeExtended);
+BENCHMARK_TEMPLATE(FloatToStrCorpus, NativeExtended);
+BENCHMARK_TEMPLATE(WholeCalculation, NativeExtended);
+#endif
+BENCHMARK_TEMPLATE(StrToFloatCorpus, SoftExtended);
+BENCHMARK_TEMPLATE(FloatToStrCorpus, SoftExtended);
+BENCHMARK_TEMPLATE(WholeCalculation, SoftExtended);
 
 void FiveStrtoldOneSnprintf(benchmark::State& state)
 {
@@ -116,20 +129,36 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio(const char* what, const std::string& ours, const std::string& theirs,
-                    double goal) const
+    // How many times faster `fast` ran than `slow`: at least `goal` is the aim.
+    void PrintSpeedup(const std::string& what, const std::string& fast, const std::string& slow, double goal) const
     {
-        const auto o = cpuTime_.find(ours);
-        const auto t = cpuTime_.find(theirs);
-        if (o == cpuTime_.end() || t == cpuTime_.end()) {
-            return;
+        if (const std::optional<double> ratio = TimeRatio(slow, fast)) {
+            std::cout << what << ": " << *ratio << "x (goal at least " << goal << "x) "
+                      << (*ratio >= goal ? "met" : "NOT met") << '\n';
         }
-        const double ratio = t->second / o->second;
-        std::cout << what << ": " << ratio << "x (goal " << goal << "x) "
-                  << (ratio >= goal ? "met" : "NOT met") << '\n';
+    }
+
+    // How many times the time of `baseline` `subject` took: at most `goal`.
+    void PrintCost(const std::string& what, const std::string& subject, const std::string& baseline,
+                   double goal) const
+    {
+        if (const std::optional<double> ratio = TimeRatio(subject, baseline)) {
+            std::cout << what << ": " << *ratio << "x (goal at most " << goal << "x) "
+                      << (*ratio <= goal ? "met" : "NOT met") << '\n';
+        }
     }
 
 private:
+    std::optional<double> TimeRatio(const std::string& numerator, const std::string& denominator) const
+    {
+        const auto n = cpuTime_.find(numerator);
+        const auto d = cpuTime_.find(denominator);
+        if (n == cpuTime_.end() || d == cpuTime_.end()) {
+            return std::nullopt;
+        }
+        return n->second / d->second;
+    }
+
     std::map<std::string, double> cpuTime_;
 };
 
@@ -142,9 +171,16 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::cout << '\n';
-    reporter.PrintRatio("StrToFloat throughput vs strtold", "StrToFloatCorpus", "StrtoldCorpus", 2);
-    reporter.PrintRatio("FloatToStr throughput vs snprintf", "FloatToStrCorpus", "SnprintfCorpus", 3);
-    reporter.PrintRatio("whole calculation vs five strtold and one snprintf", "WholeCalculation",
-                        "FiveStrtoldOneSnprintf", 1);
+#if VINTREL_HAVE_NATIVE_EXTENDED
+    const std::string program = "<NativeExtended>";
+#else
+    const std::string program = "<SoftExtended>";
+#endif
+    reporter.PrintSpeedup("StrToFloat throughput vs strtold", "StrToFloatCorpus" + program, "StrtoldCorpus", 2);
+    reporter.PrintSpeedup("FloatToStr throughput vs snprintf", "FloatToStrCorpus" + program, "SnprintfCorpus", 3);
+    reporter.PrintSpeedup("whole calculation vs five strtold and one snprintf", "WholeCalculation" + program,
+                          "FiveStrtoldOneSnprintf", 1);
+    reporter.PrintCost("whole calculation, software backend vs the x87 unit", "WholeCalculation<SoftExtended>",
+                       "WholeCalculation<NativeExtended>", 3);
     return 0;
 }

@@ -6,8 +6,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Liberation Sans stands in for Arial, the window's font, Cyrillic included.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev fonts-liberation2)
-# The end-to-end tests run the program on a virtual X server.
-TEST_PACKAGES=(xvfb xauth libx11-dev)
+# The end-to-end tests run the program on a virtual X server; the core is also
+# built for 64-bit ARM and run under qemu-user, and fuzzed with Clang's libFuzzer.
+TEST_PACKAGES=(xvfb xauth libx11-dev g++-aarch64-linux-gnu qemu-user googletest)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,4 +34,39 @@ configure_and_build() {
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The core alone for 64-bit ARM Linux, tested under qemu-user.
+build_and_test_arm64() {
+    configure_and_build "$ROOT/build-arm64" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
+    ctest --test-dir "$ROOT/build-arm64" --output-on-failure --parallel "$(nproc)"
+}
+
+# fuzz_for SECONDS: builds the fuzz targets with Clang and runs each for that
+# long, both at once, keeping what they found in build-fuzz/corpus.
+fuzz_for() {
+    local seconds=$1 target pids=()
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVINTREL_FUZZ=ON -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
+    cmake --build "$ROOT/build-fuzz" --target str_to_float_fuzz turn_count_fuzz
+    for target in str_to_float_fuzz turn_count_fuzz; do
+        mkdir -p "$ROOT/build-fuzz/corpus/$target"
+        "$ROOT/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+            -dict="$ROOT/tests/fuzz/value_text.dict" "$ROOT/build-fuzz/corpus/$target" \
+            >"$ROOT/build-fuzz/$target.log" 2>&1 &
+        pids+=($!)
+    done
+    local failed=0 i=0
+    for target in str_to_float_fuzz turn_count_fuzz; do
+        if wait "${pids[$i]}"; then
+            echo "$target: $(grep -E '^Done [0-9]+ runs' "$ROOT/build-fuzz/$target.log")"
+        else
+            failed=1
+            echo "$target FAILED:"
+            tail -n 40 "$ROOT/build-fuzz/$target.log"
+        fi
+        i=$((i + 1))
+    done
+    return $failed
 }
