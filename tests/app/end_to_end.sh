@@ -11,12 +11,16 @@ title="Vintrel by Kelo"
 pid=$!
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 
-# Sets `code` to the program's exit code once it has ended (10 s at most).
+# Sets `code` to the program's exit code once it has ended; 10 s at most.
 wait_for_exit() {
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "$scenario: the program did not end"
+        exit 1
+    fi
     code=0
     wait "$pid" || code=$?
 }

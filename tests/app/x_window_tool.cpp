@@ -32,9 +32,11 @@ std::string TitleOf(Display* display, Window window)
     if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
                            &remaining, &data) == Success &&
         data != nullptr) {
-        title.assign(reinterpret_cast<char*>(data), count);
+        title.assign(reinterpret_cast<char*>(data), type == utf8 ? count : 0);
         XFree(data);
-        return title;
+        if (type == utf8) {
+            return title;
+        }
     }
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name != nullptr) {
