@@ -40,6 +40,7 @@ TApplication::TApplication(int& argc, char** argv)
       title_(ApplicationTitleFromPath(applicationFilePath()))
 {
     Application = this;
+    setQuitOnLastWindowClosed(false);
     setWindowIcon(QIcon(QStringLiteral(":/vintrel.xpm")));
     ReadDecimalSeparator();
     InstallTerminationSignals([this] { EndSession(); });
@@ -117,6 +118,14 @@ bool TApplication::event(QEvent* event)
         ReadDecimalSeparator();
     }
     return QApplication::event(event);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainForm_ && event->type() == QEvent::Close) {
+        Terminate();
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 void TApplication::ReadDecimalSeparator()

@@ -55,6 +55,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReadDecimalSeparator();
@@ -90,6 +91,8 @@ void TApplication::CreateForm(Form*& reference)
         reference = form.get();
         if (!mainForm_) {
             mainForm_ = form.get();
+            // Closing the main form ends the program.
+            mainForm_->installEventFilter(this);
         }
         forms_.push_back(std::move(form));
     } catch (...) {

@@ -6,7 +6,7 @@
 
 namespace vintrel {
 
-void RejectValueText(std::string_view text)
+void detail::RejectValueText(std::string_view text)
 {
     // Built by concatenation: the text may hold "%" or any byte, shown as it is.
     std::string message;

@@ -13,14 +13,14 @@ namespace vintrel {
 // overflows the extended range; never raises an arithmetic fault.
 Extended StrToFloat(std::string_view text);
 
-// Throws the EConvertError for a rejected value text.
-[[noreturn]] void RejectValueText(std::string_view text);
-
 // StrToFloat over a given extended backend.
 template <class Ext>
 Ext BasicStrToFloat(std::string_view text);
 
 namespace detail {
+
+// Throws the EConvertError for a rejected value text.
+[[noreturn]] void RejectValueText(std::string_view text);
 
 // The exponent is read digit by digit and reading stops once it reaches this;
 // any digit after that one is left unread, so the text is rejected.
@@ -90,7 +90,7 @@ Ext BasicStrToFloat(std::string_view text)
         }
     }
     if (!tookMantissa) {
-        RejectValueText(text);
+        detail::RejectValueText(text);
     }
 
     int exponent = 0;
@@ -109,17 +109,17 @@ Ext BasicStrToFloat(std::string_view text)
 
     reader.SkipBlanks();
     if (!reader.AtEnd()) {
-        RejectValueText(text);
+        detail::RejectValueText(text);
     }
 
     // An overflowed accumulator is infinite and stays so, but a large negative
     // power could still scale it to zero: it is checked on its own.
     if (accumulator.IsInf()) {
-        RejectValueText(text);
+        detail::RejectValueText(text);
     }
     const Ext value = ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
     if (value.IsInf()) {
-        RejectValueText(text);
+        detail::RejectValueText(text);
     }
     return negative ? -value : value;
 }
