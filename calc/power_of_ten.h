@@ -84,22 +84,22 @@ struct PowerOfTenTables {
     std::array<Ext, 9> fiveHundredTwelves;
 };
 
+template <class Ext, std::size_t N>
+std::array<Ext, N> ExtendedValues(const std::array<ExtendedBits, N>& bits)
+{
+    std::array<Ext, N> values;
+    for (std::size_t i = 0; i < N; ++i) {
+        values[i] = Ext::FromBits(bits[i]);
+    }
+    return values;
+}
+
 template <class Ext>
 const PowerOfTenTables<Ext>& PowersOfTen()
 {
-    static const PowerOfTenTables<Ext> tables = [] {
-        PowerOfTenTables<Ext> t;
-        for (std::size_t i = 0; i < t.ones.size(); ++i) {
-            t.ones[i] = Ext::FromBits(kPowersOfTenBits[i]);
-        }
-        for (std::size_t i = 0; i < t.thirtyTwos.size(); ++i) {
-            t.thirtyTwos[i] = Ext::FromBits(kPowersOfTen32Bits[i]);
-        }
-        for (std::size_t i = 0; i < t.fiveHundredTwelves.size(); ++i) {
-            t.fiveHundredTwelves[i] = Ext::FromBits(kPowersOfTen512Bits[i]);
-        }
-        return t;
-    }();
+    static const PowerOfTenTables<Ext> tables = {ExtendedValues<Ext>(kPowersOfTenBits),
+                                                 ExtendedValues<Ext>(kPowersOfTen32Bits),
+                                                 ExtendedValues<Ext>(kPowersOfTen512Bits)};
     return tables;
 }
 

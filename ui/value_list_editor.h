@@ -25,7 +25,6 @@ public:
     ~TValueListEditor() override;
 
     ParameterTable& Table() { return table_; }
-    const ParameterTable& Table() const { return table_; }
 
     QStringList TitleCaptions() const;
     void SetTitleCaptions(const QStringList& captions);
