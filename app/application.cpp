@@ -5,10 +5,10 @@
 #include <QLocale>
 
 #include "app/application_title.h"
-#include "app/error_text.h"
 #include "app/termination_signals.h"
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
+#include "shell/error_text.h"
 
 namespace vintrel {
 
@@ -24,12 +24,12 @@ void ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
     box.exec();
 }
 
-QString MessageOf(const std::exception& error)
+std::string MessageOf(const std::exception& error)
 {
     if (const auto* ours = dynamic_cast<const Exception*>(&error)) {
-        return QString::fromStdString(ours->Message());
+        return ours->Message();
     }
-    return QString::fromLocal8Bit(error.what());
+    return error.what();
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void TApplication::HandleException()
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageBox(ErrorBoxText(MessageOf(error)), Title(), QMessageBox::Critical);
+    MessageBox(QString::fromStdString(ErrorBoxText(MessageOf(error))), Title(), QMessageBox::Critical);
 }
 
 void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)

@@ -1,37 +1,27 @@
 #include "app/application_title.h"
 
+#include "shell/application_title.h"
+
 namespace vintrel {
 namespace {
 
-// The longest title the application keeps.
-constexpr qsizetype kMaxTitleLength = 255;
-
-bool IsPathSeparator(QChar c)
+std::u16string LowerCase(std::u16string_view text)
 {
-#ifdef Q_OS_WIN
-    return c == u'\\' || c == u'/';
-#else
-    return c == u'/';
-#endif
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
 }
+
+#ifdef Q_OS_WIN
+constexpr std::u16string_view kPathSeparators = u"\\/";
+#else
+constexpr std::u16string_view kPathSeparators = u"/";
+#endif
 
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executablePath)
 {
-    qsizetype nameStart = executablePath.size();
-    while (nameStart > 0 && !IsPathSeparator(executablePath[nameStart - 1])) {
-        --nameStart;
-    }
-    QString title = executablePath.mid(nameStart);
-    if (const qsizetype fullStop = title.indexOf(u'.'); fullStop >= 0) {
-        title.truncate(fullStop);
-    }
-    title.truncate(kMaxTitleLength);
-    if (!title.isEmpty()) {
-        title = title.left(1) + title.mid(1).toLower();
-    }
-    return title;
+    return QString::fromStdU16String(
+        vintrel::ApplicationTitleFromPath(executablePath.toStdU16String(), kPathSeparators, LowerCase));
 }
 
 }  // namespace vintrel

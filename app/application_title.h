@@ -4,9 +4,8 @@
 
 namespace vintrel {
 
-// The application title derived from the executable's path: the file name up
-// to its first full stop, every character after the first in lower case. The
-// first character is left as it is, never upper-cased.
+// The application title from the executable's path, with Qt's rules for
+// lower case and the platform's path separators.
 QString ApplicationTitleFromPath(const QString& executablePath);
 
 }  // namespace vintrel

@@ -5,9 +5,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
+#include "shell/table_rules.h"
 #include "ui/parameter_table_model.h"
 #include "ui/value_cell_editor.h"
 
@@ -15,13 +18,12 @@ namespace vintrel {
 namespace {
 
 constexpr int kFirstRow = ParameterTable::kFirstDataRow;
-constexpr int kLastRow = ParameterTable::kTurnCountRow;
 constexpr int kValue = ParameterTable::kValueColumn;
 constexpr int kKey = ParameterTable::kKeyColumn;
 
-// The two columns always fill the table: the value column takes the client
-// width less the key column and 2 pixels of grid lines.
-constexpr int kGridLinesWidth = 2;
+// A header section holds its cell and the grid line to its right.
+constexpr int SectionSize(int cellWidth) { return cellWidth + table_rules::kGridLineWidth; }
+constexpr int CellWidth(int sectionSize) { return sectionSize - table_rules::kGridLineWidth; }
 
 template <typename Array>
 Array ToArray(const QStringList& list, const char* what)
@@ -53,7 +55,9 @@ TValueListEditor::TValueListEditor(QWidget* parent)
 {
     setModel(model_);
     horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Fixed);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TValueListEditor::FitValueColumn);
+    // A drag to 1 pixel or less must reach TakeDraggedColumnWidth to be refused.
+    horizontalHeader()->setMinimumSectionSize(0);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TValueListEditor::TakeDraggedColumnWidth);
     connect(model_, &QAbstractItemModel::dataChanged, this, &TValueListEditor::ShowTableChange);
     connect(editor_, &QLineEdit::textChanged, this, &TValueListEditor::StoreEditorText);
     connect(editor_, &ValueCellEditor::tableKeyPressed, this, &TValueListEditor::HandleTableKey);
@@ -78,9 +82,15 @@ void TValueListEditor::SetStrings(const QStringList& lines)
     table_.SetStrings(ToArray<ParameterTable::Lines>(lines, "lines"));
 }
 
-int TValueListEditor::KeyColumnWidth() const { return columnWidth(kKey); }
+int TValueListEditor::KeyColumnWidth() const { return CellWidth(columnWidth(kKey)); }
 
-void TValueListEditor::SetKeyColumnWidth(int width) { setColumnWidth(kKey, width); }
+int TValueListEditor::ValueColumnWidth() const { return CellWidth(columnWidth(kValue)); }
+
+void TValueListEditor::SetKeyColumnWidth(int width)
+{
+    SetSectionSize(kKey, SectionSize(width));
+    FitValueColumn();
+}
 
 int TValueListEditor::CurrentRow() const { return ParameterTableModel::TableRow(currentIndex().row()); }
 
@@ -104,20 +114,21 @@ void TValueListEditor::keyPressEvent(QKeyEvent* event) { HandleTableKey(event); 
 
 void TValueListEditor::HandleTableKey(QKeyEvent* event)
 {
+    using table_rules::RowKey;
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-    const int row = CurrentRow();
+    const auto move = [&](RowKey key) { MoveToRow(table_rules::RowAfterKey(key, control, CurrentRow())); };
     switch (event->key()) {
     case Qt::Key_Up:
-        MoveToRow(control ? kFirstRow : row - 1);
+        move(RowKey::Up);
         break;
     case Qt::Key_Down:
-        MoveToRow(control ? kLastRow : row + 1);
+        move(RowKey::Down);
         break;
     case Qt::Key_PageUp:
-        MoveToRow(kFirstRow);
+        move(RowKey::PageUp);
         break;
     case Qt::Key_PageDown:
-        MoveToRow(kLastRow);
+        move(RowKey::PageDown);
         break;
     case Qt::Key_Tab:
         FocusNeighbour(true);
@@ -133,9 +144,8 @@ void TValueListEditor::HandleTableKey(QKeyEvent* event)
     event->accept();
 }
 
-void TValueListEditor::MoveToRow(int tableRow)
+void TValueListEditor::MoveToRow(int row)
 {
-    const int row = std::clamp(tableRow, kFirstRow, kLastRow);
     if (row != CurrentRow()) {
         setCurrentIndex(model_->index(ParameterTableModel::ModelRow(row), kValue));
     }
@@ -168,10 +178,7 @@ void TValueListEditor::mousePressEvent(QMouseEvent* event)
 
 void TValueListEditor::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y();
-    if (steps != 0) {
-        MoveToRow(CurrentRow() + (steps > 0 ? -1 : 1));
-    }
+    MoveToRow(table_rules::RowAfterWheel(event->angleDelta().y(), CurrentRow()));
     event->accept();
 }
 
@@ -187,13 +194,35 @@ void TValueListEditor::updateGeometries()
     PlaceEditor();
 }
 
+// Only the user's drags of the key column's boundary come here to be judged:
+// the table's own changes of width are made with settingColumns_ set.
+void TValueListEditor::TakeDraggedColumnWidth(int column, int oldSize, int newSize)
+{
+    if (settingColumns_ || column != kKey) {
+        return;
+    }
+    const std::optional<int> taken = table_rules::DraggedKeyColumnWidth(CellWidth(newSize), viewport()->width());
+    const int size = taken ? SectionSize(*taken) : oldSize;
+    if (size != newSize) {
+        SetSectionSize(kKey, size);
+    }
+    FitValueColumn();
+}
+
 void TValueListEditor::FitValueColumn()
 {
-    const int fit = viewport()->width() - columnWidth(kKey) - kGridLinesWidth;
-    if (columnWidth(kValue) != fit) {
-        setColumnWidth(kValue, fit);
-    }
+    SetSectionSize(kValue, SectionSize(table_rules::FittedValueColumnWidth(viewport()->width(), KeyColumnWidth())));
     PlaceEditor();
+}
+
+void TValueListEditor::SetSectionSize(int column, int size)
+{
+    if (columnWidth(column) == size) {
+        return;
+    }
+    const bool wasSetting = std::exchange(settingColumns_, true);
+    setColumnWidth(column, size);
+    settingColumns_ = wasSetting;
 }
 
 void TValueListEditor::PlaceEditor()

@@ -30,8 +30,10 @@ public:
     void SetTitleCaptions(const QStringList& captions);
     QStringList Strings() const;
     void SetStrings(const QStringList& lines);
+    // Column widths are those of the cells, without the grid line beside each.
     int KeyColumnWidth() const;
     void SetKeyColumnWidth(int width);
+    int ValueColumnWidth() const;
 
     // The table row (1 to 6) of the current value cell.
     int CurrentRow() const;
@@ -48,9 +50,11 @@ protected:
 
 private:
     void HandleTableKey(QKeyEvent* event);
-    void MoveToRow(int tableRow);
+    void MoveToRow(int row);
     void FocusNeighbour(bool forward);
+    void TakeDraggedColumnWidth(int column, int oldSize, int newSize);
     void FitValueColumn();
+    void SetSectionSize(int column, int size);
     void PlaceEditor();
     void StoreEditorText(const QString& text);
     void ShowTableChange(const QModelIndex& topLeft);
@@ -58,6 +62,7 @@ private:
     ParameterTable table_;
     ParameterTableModel* model_;
     ValueCellEditor* editor_;
+    bool settingColumns_ = false;
 };
 
 }  // namespace vintrel

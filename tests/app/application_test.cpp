@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/application_title.h"
-#include "app/error_text.h"
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
 #include "gui_test_support.h"
@@ -34,8 +33,6 @@ private slots:
 
     void titleComesFromTheExecutableName_data();
     void titleComesFromTheExecutableName();
-    void errorTextGainsAFullStopOnlyAfterLaterCharacters_data();
-    void errorTextGainsAFullStopOnlyAfterLaterCharacters();
     void anErrorInAHandlerShowsOneBoxCaptionedWithTheTitle();
     void anyOtherErrorShowsABoxWithoutText();
     void anErrorEscapingAnEventHandlerIsShownAndTheLoopGoesOn();
@@ -75,34 +72,6 @@ void ApplicationTest::titleComesFromTheExecutableName()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitleFromPath(path), title);
-}
-
-void ApplicationTest::errorTextGainsAFullStopOnlyAfterLaterCharacters_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("quote of a text") << "'abc' is not a valid floating point value"
-                                     << "'abc' is not a valid floating point value.";
-    QTest::newRow("digit") << "code 7" << "code 7.";
-    QTest::newRow("colon") << "reason:" << "reason:.";
-    QTest::newRow("closing bracket") << "[x]" << "[x].";
-    QTest::newRow("letter outside ASCII") << "Значение" << "Значение.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("closing parenthesis") << "(see above)" << "(see above)";
-    QTest::newRow("comma") << "a," << "a,";
-    QTest::newRow("hyphen") << "a-" << "a-";
-    QTest::newRow("apostrophe") << "'x'" << "'x'";
-    QTest::newRow("blank") << "a " << "a ";
-    QTest::newRow("empty") << "" << "";
-}
-
-void ApplicationTest::errorTextGainsAFullStopOnlyAfterLaterCharacters()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
 }
 
 void ApplicationTest::anErrorInAHandlerShowsOneBoxCaptionedWithTheTitle()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -11,6 +12,7 @@
 
 #include "calc/parameter_table.h"
 #include "gui_test_support.h"
+#include "shell/table_rules.h"
 #include "ui/button.h"
 #include "ui/form_scaling.h"
 #include "ui/main_window.h"
@@ -46,6 +48,7 @@ private slots:
     void rowsAreNeverAddedOrDeleted();
     void keyCellsNeverBecomeCurrent();
     void theTurnCountShowsInAnEditorOpenOnRowSix();
+    void draggingTheColumnBoundaryRefitsTheValueColumn_data();
     void draggingTheColumnBoundaryRefitsTheValueColumn();
     void tabAndArrowKeysCycleTheFocus();
     void theHelpTextCanBeSelectedAndCopiedButNotChanged();
@@ -120,8 +123,8 @@ void MainWindowTest::startsWithTheDesignedWindowAndTheFocusOnTheButton()
     QCOMPARE(Table()->model()->rowCount(), 6);
     QCOMPARE(Table()->model()->index(5, 0).data().toString(), QStringLiteral("Количество витков"));
     QCOMPARE(Cell(6), kNotYetCalculated);
-    QCOMPARE(Table()->columnWidth(0), 287);
-    QCOMPARE(Table()->columnWidth(1), 140);
+    QCOMPARE(Table()->KeyColumnWidth(), 287);
+    QCOMPARE(Table()->ValueColumnWidth(), 140);
     QCOMPARE(Table()->CurrentRow(), 1);
     QCOMPARE(Table()->Editor()->text(), QStringLiteral("100"));
     QCOMPARE(Table()->Editor()->selectedText(), QStringLiteral("100"));
@@ -258,23 +261,39 @@ void MainWindowTest::theTurnCountShowsInAnEditorOpenOnRowSix()
     QCOMPARE(Table()->Editor()->text(), kDefaultTurns);
 }
 
+void MainWindowTest::draggingTheColumnBoundaryRefitsTheValueColumn_data()
+{
+    // The boundary's handle is grabbed at x 287; the key column's cell ends
+    // there and its grid line is x 287 too.
+    QTest::addColumn<int>("toX");
+    QTest::addColumn<int>("keyWidth");
+    QTest::newRow("to 200") << 200 << 200;
+    QTest::newRow("to 2 pixels") << 2 << 2;
+    QTest::newRow("to 1 pixel: refused") << 1 << 287;
+    QTest::newRow("past the left edge: refused") << -50 << 287;
+    QTest::newRow("to the right edge: the value column keeps its minimum")
+        << 433 << 429 - 2 - table_rules::kMinValueColumnWidth;
+}
+
 void MainWindowTest::draggingTheColumnBoundaryRefitsTheValueColumn()
 {
+    QFETCH(int, toX);
+    QFETCH(int, keyWidth);
     QHeaderView* header = Table()->horizontalHeader();
     const int y = header->height() / 2;
-    const auto drag = [&](int fromX, int toX) {
-        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(fromX, y));
-        QTest::mouseMove(header->viewport(), QPoint(toX, y));
-        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(toX, y));
-    };
-    drag(287, 200);
-    QCOMPARE(Table()->columnWidth(0), 200);
-    QCOMPARE(Table()->columnWidth(1), 227);
-    QCOMPARE(Table()->Editor()->geometry(), Table()->visualRect(Table()->currentIndex()));
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(287, y));
+    QTest::mouseMove(header->viewport(), QPoint(toX, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(toX, y));
 
-    drag(200, -50);
-    QVERIFY(Table()->columnWidth(0) > 1);
-    QCOMPARE(Table()->columnWidth(0) + Table()->columnWidth(1), 427);
+    QCOMPARE(Table()->KeyColumnWidth(), keyWidth);
+    QCOMPARE(Table()->ValueColumnWidth(), 429 - keyWidth - 2);
+    // The two columns and their grid lines fill the table to its last pixel.
+    QCOMPARE(Table()->viewport()->width(), 429);
+    QCOMPARE(Table()->columnWidth(0) + Table()->columnWidth(1), 429);
+    QVERIFY(!Table()->horizontalScrollBar()->isVisible());
+    QCOMPARE(Table()->horizontalScrollBar()->value(), 0);
+    QCOMPARE(Table()->Editor()->geometry(), Table()->visualRect(Table()->currentIndex()));
+    QVERIFY(Table()->viewport()->rect().contains(Table()->Editor()->geometry()));
 }
 
 void MainWindowTest::tabAndArrowKeysCycleTheFocus()
@@ -409,9 +428,9 @@ void MainWindowTest::scalingMovesAndSizesTheControlsButNotTheColumns()
     QCOMPARE(Memo()->geometry(), QRect(0, 0, 866, 642));
     QCOMPARE(Table()->geometry(), QRect(0, 672, 866, 370));
     QCOMPARE(Button()->geometry(), QRect(16, 1056, 242, 82));
-    QCOMPARE(Table()->columnWidth(0), 287);
+    QCOMPARE(Table()->KeyColumnWidth(), 287);
     QCOMPARE(Table()->rowHeight(0), 18);
-    QCOMPARE(Table()->columnWidth(1), Table()->viewport()->width() - 287 - 2);
+    QCOMPARE(Table()->ValueColumnWidth(), Table()->viewport()->width() - 287 - 2);
 }
 
 void MainWindowTest::screenshotAfterACalculationShowsEveryTextWhole()

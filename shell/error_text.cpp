@@ -1,0 +1,16 @@
+#include "shell/error_text.h"
+
+namespace vintrel {
+
+// The last byte decides: in UTF-8 every byte of a character beyond ASCII is
+// above 0x7F, so such a character gains the full stop like a letter does.
+std::string ErrorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    return text;
+}
+
+}  // namespace vintrel

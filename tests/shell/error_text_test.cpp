@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "shell/error_text.h"
+
+namespace vintrel {
+namespace {
+
+struct ErrorTextCase {
+    const char* what;
+    const char* message;
+    const char* shown;
+};
+
+TEST(ErrorBoxText, GainsAFullStopOnlyAfterCharactersThatComeAfterIt)
+{
+    const ErrorTextCase cases[] = {
+        {"letter", "Floating point overflow", "Floating point overflow."},
+        {"quote of a text", "'abc' is not a valid floating point value",
+         "'abc' is not a valid floating point value."},
+        {"digit", "code 7", "code 7."},
+        {"colon", "reason:", "reason:."},
+        {"closing bracket", "[x]", "[x]."},
+        {"letter outside ASCII", "Значение", "Значение."},
+        {"full stop", "Done.", "Done."},
+        {"exclamation mark", "Stop!", "Stop!"},
+        {"closing parenthesis", "(see above)", "(see above)"},
+        {"comma", "a,", "a,"},
+        {"hyphen", "a-", "a-"},
+        {"apostrophe", "'x'", "'x'"},
+        {"blank", "a ", "a "},
+        {"control character", "a\n", "a\n"},
+        {"empty", "", ""},
+    };
+    for (const ErrorTextCase& c : cases) {
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vintrel
