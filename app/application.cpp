@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLocale>
+#include <QStyle>
 
 #include "app/application_title.h"
+#include "app/error_box.h"
 #include "app/termination_signals.h"
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
@@ -16,12 +18,18 @@ TApplication* Application = nullptr;
 
 namespace {
 
-void ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                    QMessageBox::Icon icon)
+QStyle::StandardPixmap StandardPixmapOf(QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case QMessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxCritical;
+    }
 }
 
 std::string MessageOf(const std::exception& error)
@@ -36,12 +44,15 @@ std::string MessageOf(const std::exception& error)
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
-      messageBoxDisplay(ShowMessageBox),
+      messageBoxDisplay([this](QWidget* owner, const QString& text, const QString& caption, QMessageBox::Icon icon) {
+          ErrorBox(owner, text, caption, MessageIcon(icon)).exec();
+      }),
       title_(ApplicationTitleFromPath(applicationFilePath()))
 {
     Application = this;
     setQuitOnLastWindowClosed(false);
     setWindowIcon(QIcon(QStringLiteral(":/vintrel.xpm")));
+    ErrorBox::InstallAccessibility();
     ReadDecimalSeparator();
     InstallTerminationSignals([this] { EndSession(); });
 }
@@ -90,6 +101,18 @@ void TApplication::MessageBox(const QString& text, const QString& caption, QMess
     if (previouslyActive) {
         previouslyActive->activateWindow();
     }
+}
+
+// Each icon is drawn once and kept: building it for every box would grow the
+// style's pixmap cache box by box.
+const QPixmap& TApplication::MessageIcon(QMessageBox::Icon icon)
+{
+    QPixmap& pixmap = messageIcons_[icon];
+    if (pixmap.isNull()) {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        pixmap = style()->standardIcon(StandardPixmapOf(icon)).pixmap(size);
+    }
+    return pixmap;
 }
 
 void TApplication::Terminate() { quit(); }

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -59,12 +61,14 @@ protected:
 
 private:
     void ReadDecimalSeparator();
+    const QPixmap& MessageIcon(QMessageBox::Icon icon);
     void EndSession();
 
     QString title_;
     QPointer<QWidget> mainForm_;
     bool terminated_ = false;
     std::vector<std::unique_ptr<QWidget>> forms_;
+    std::map<QMessageBox::Icon, QPixmap> messageIcons_;
 };
 
 // The one application object of the process, while it exists.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/application.h"
+#include "app/platform_start_guard.h"
 #include "calc/exceptions.h"
 
 namespace vintrel {
@@ -11,7 +14,9 @@ namespace vintrel {
 template <class Form>
 int WinMain(int& argc, char** argv, Form*& mainForm)
 {
+    std::optional<PlatformStartGuard> connecting(std::in_place);
     TApplication application(argc, argv);
+    connecting.reset();
     try {
         application.Initialize();
         application.CreateForm(mainForm);

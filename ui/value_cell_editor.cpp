@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace vintrel {
 namespace {
 
@@ -28,6 +30,8 @@ bool IsTableKey(const QKeyEvent& key)
 ValueCellEditor::ValueCellEditor(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
+    // A value text may be of any length; QLineEdit would cut a paste at 32,767.
+    setMaxLength(std::numeric_limits<int>::max());
     // Tab reaches the table, which hands the focus on to its editor.
     setFocusPolicy(Qt::ClickFocus);
 }

@@ -2,10 +2,17 @@
 # End-to-end runs of the built program on a virtual X server (started by the
 # caller through xvfb-run): closing the window, ending the session by signal,
 # and a start-up that fails.
-#   end_to_end.sh close|signal|failing-start PROGRAM X_WINDOW_TOOL
+#   end_to_end.sh close|signal|failing-start|empty-title PROGRAM X_WINDOW_TOOL
 set -euo pipefail
 scenario=$1 program=$2 xtool=$3
 title="Vintrel by Kelo"
+
+# A copy named only ".exe" has an empty application title.
+if [ "$scenario" = empty-title ]; then
+    copy_dir=$(mktemp -d)
+    cp "$program" "$copy_dir/.exe"
+    program="$copy_dir/.exe"
+fi
 
 "$program" &
 pid=$!
@@ -44,6 +51,16 @@ failing-start)
     kill -0 "$pid" || { echo "the program ended before its error box was closed"; exit 1; }
     "$xtool" close "$box_title"
     wait_for_exit
+    ;;
+empty-title)
+    # Waits for the box by its empty title, and makes sure that nothing put
+    # the program's name in its place.
+    "$xtool" wait "" 20
+    [ "$("$xtool" count "")" = 1 ] || { echo "expected exactly one box with an empty title"; exit 1; }
+    [ "$("$xtool" count ".exe")" = 0 ] || { echo "the box is titled .exe"; exit 1; }
+    "$xtool" close ""
+    wait_for_exit
+    rm -rf "$copy_dir"
     ;;
 esac
 trap - EXIT

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+#include "app/error_box.h"
 #include "calc/parameter_table.h"
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
@@ -53,6 +55,8 @@ private slots:
     void tabAndArrowKeysCycleTheFocus();
     void theHelpTextCanBeSelectedAndCopiedButNotChanged();
     void aBadValueShowsOneBoxPerClickAndLeavesRowSix();
+    void pastedTextOfAnyLengthIsCalculatedWhole_data();
+    void pastedTextOfAnyLengthIsCalculatedWhole();
     void arithmeticFaultsShowTheirMessages_data();
     void arithmeticFaultsShowTheirMessages();
     void theRealErrorBoxComesUpAndGivesTheFocusBack();
@@ -364,6 +368,30 @@ void MainWindowTest::aBadValueShowsOneBoxPerClickAndLeavesRowSix()
     QCOMPARE(Cell(6), kDefaultTurns);
 }
 
+void MainWindowTest::pastedTextOfAnyLengthIsCalculatedWhole_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("a million digits") << 1 << QString(1'000'000, u'1');
+    QTest::newRow("a number, 40,000 blanks and a letter") << 5 << "0.5" + QString(40'000, u' ') + "x";
+}
+
+void MainWindowTest::pastedTextOfAnyLengthIsCalculatedWhole()
+{
+    QFETCH(int, row);
+    QFETCH(QString, pasted);
+    ClickValueCell(row);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(Table()->Editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Cell(row).size(), pasted.size());
+
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    const QList<ShownBox> shown = boxes_->Take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text == "'" + pasted + "' is not a valid floating point value.");
+    QCOMPARE(Cell(6), kNotYetCalculated);
+}
+
 void MainWindowTest::arithmeticFaultsShowTheirMessages_data()
 {
     QTest::addColumn<QList<int>>("rows");
@@ -399,13 +427,18 @@ void MainWindowTest::theRealErrorBoxComesUpAndGivesTheFocusBack()
     TypeIntoRow(5, "x");
     Button()->setFocus();
 
-    ShownBox seen{};
+    QString text;
+    QString caption;
     bool modal = false;
+    bool hasIcon = false;
     QTimer closer;
     connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = {box->text(), box->windowTitle(), box->icon(), box->parentWidget()};
+        if (auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget())) {
+            text = box->Text();
+            caption = box->windowTitle();
             modal = box->windowModality() == Qt::ApplicationModal;
+            const auto* icon = box->findChild<QLabel*>("iconLabel");
+            hasIcon = icon != nullptr && !icon->pixmap().isNull();
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });
@@ -413,9 +446,9 @@ void MainWindowTest::theRealErrorBoxComesUpAndGivesTheFocusBack()
     QTest::keyClick(Button(), Qt::Key_Space);
     closer.stop();
 
-    QCOMPARE(seen.text, QStringLiteral("'x' is not a valid floating point value."));
-    QCOMPARE(seen.caption, Application->Title());
-    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(text, QStringLiteral("'x' is not a valid floating point value."));
+    QCOMPARE(caption, Application->Title());
+    QVERIFY(hasIcon);
     QVERIFY(modal);
     QTRY_COMPARE(QApplication::focusWidget(), Button());
     QCOMPARE(Cell(6), kNotYetCalculated);

@@ -1,0 +1,91 @@
+#include "app/error_box.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include "app/window_title.h"
+#include "ui_error_box.h"
+
+namespace vintrel {
+namespace {
+
+// The message area never grows wider than this many average characters, nor
+// wider or higher than this share of the screen.
+constexpr int kMaxLineCharacters = 80;
+constexpr int kScreenShareDivisor = 2;
+
+// Screen readers speak an alert's name and description at once, as they do
+// for the platform's message boxes.
+class ErrorBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ErrorBoxAccessible(ErrorBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description || kind == QAccessible::Value) {
+            return static_cast<const ErrorBox*>(widget())->Text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleErrorBox(const QString&, QObject* object)
+{
+    if (auto* box = qobject_cast<ErrorBox*>(object)) {
+        return new ErrorBoxAccessible(box);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ErrorBox::InstallAccessibility() { QAccessible::installFactory(AccessibleErrorBox); }
+
+ErrorBox::ErrorBox(QWidget* owner, const QString& text, const QString& caption, const QPixmap& icon)
+    : QDialog(owner), ui_(std::make_unique<Ui::ErrorBox>())
+{
+    ui_->setupUi(this);
+    setWindowModality(Qt::ApplicationModal);
+    SetWindowTitleExactly(*this, caption);
+    ui_->iconLabel->setPixmap(icon);
+    ui_->messageText->setWordWrapMode(QTextOption::WrapAnywhere);
+    QPalette palette = ui_->messageText->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    ui_->messageText->setPalette(palette);
+    ui_->messageText->setPlainText(text);
+    FitMessageArea();
+    ui_->okButton->setFocus();
+}
+
+ErrorBox::~ErrorBox() = default;
+
+QString ErrorBox::Text() const { return ui_->messageText->toPlainText(); }
+
+void ErrorBox::FitMessageArea()
+{
+    QPlainTextEdit& area = *ui_->messageText;
+    const QRect screen = (parentWidget() ? parentWidget()->screen() : this->screen())->availableGeometry();
+    const QFontMetrics metrics(area.font());
+    // The document's margins, the frame and room for the caret at a line's end.
+    const int margins = 2 * static_cast<int>(area.document()->documentMargin()) + 2 * area.frameWidth() +
+                        2 * area.cursorWidth();
+    const int scrollBar = area.verticalScrollBar()->sizeHint().width();
+    const int maxTextWidth =
+        std::min(metrics.averageCharWidth() * kMaxLineCharacters, screen.width() / kScreenShareDivisor) - margins -
+        scrollBar;
+    const int maxHeight = screen.height() / kScreenShareDivisor;
+
+    const QRect needed = metrics.boundingRect(QRect(0, 0, maxTextWidth, maxHeight),
+                                              Qt::TextWrapAnywhere, Text());
+    const int height = needed.height() + margins;
+    const bool scrolls = height > maxHeight;
+    area.setFixedSize(std::max(needed.width(), metrics.averageCharWidth()) + margins + (scrolls ? scrollBar : 0),
+                      std::min(height, maxHeight));
+}
+
+}  // namespace vintrel

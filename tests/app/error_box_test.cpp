@@ -1,0 +1,150 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/application.h"
+#include "app/error_box.h"
+#include "calc/str_to_float.h"
+#include "gui_test_support.h"
+#include "shell/error_text.h"
+
+using namespace vintrel;
+
+namespace {
+
+// The process's resident size in bytes.
+long ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+struct SeenBox {
+    QString text;
+    QRect frame;
+    QRect okButton;
+    QRect screen;
+    QAccessible::Role role;
+    QString spokenText;
+    bool scrolls;
+};
+
+// Shows the real error box for a value text that is not a number, looks at it
+// once it is up and dismisses it with Esc.
+SeenBox ShowAndDismiss(const std::string& valueText)
+{
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget())) {
+            // The text is laid out, and its scroll bar set, once the box is painted.
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QCoreApplication::processEvents();
+            const QPushButton* ok = box->findChild<QPushButton*>();
+            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            seen = {box->Text(),
+                    box->frameGeometry(),
+                    QRect(ok->mapToGlobal(QPoint()), ok->size()),
+                    box->screen()->availableGeometry(),
+                    accessible->role(),
+                    accessible->text(QAccessible::Description),
+                    box->findChild<QPlainTextEdit*>()->verticalScrollBar()->isVisible()};
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    Guarded([&] { StrToFloat(valueText); });
+    return seen;
+}
+
+}  // namespace
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheQuotedTextWholeAsPlainTextOnTheScreen_data();
+    void showsTheQuotedTextWholeAsPlainTextOnTheScreen();
+    void memoryStaysFlatOverAThousandBoxes();
+
+private:
+    QTemporaryDir scratch_;
+};
+
+void ErrorBoxTest::showsTheQuotedTextWholeAsPlainTextOnTheScreen_data()
+{
+    const QString fifo = scratch_.filePath("fifo");
+    QVERIFY(mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+    QTest::addColumn<QString>("valueText");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("bold markup") << "<b>bold</b>" << false;
+    QTest::newRow("an entity") << "&lt;x&gt;" << false;
+    QTest::newRow("an image that does not exist") << "<img src=\"/nonexistent.png\">" << false;
+    QTest::newRow("an image without end") << "<img src=\"/dev/zero\">" << false;
+    QTest::newRow("an image that never opens") << "<img src=\"" + fifo + "\">" << false;
+    QTest::newRow("a million digits") << QString(1'000'000, u'7') << true;
+    QTest::newRow("five hundred lines") << QString("1\n").repeated(500) << true;
+    QTest::newRow("blanks, NUL and a percent sign") << QString::fromUtf16(u"  a\u0000%s ") << false;
+}
+
+void ErrorBoxTest::showsTheQuotedTextWholeAsPlainTextOnTheScreen()
+{
+    QFETCH(QString, valueText);
+    QFETCH(bool, scrolls);
+    const std::string value = valueText.toStdString();
+    const SeenBox seen = ShowAndDismiss(value);
+    const QString expected =
+        QString::fromStdString(ErrorBoxText("'" + value + "' is not a valid floating point value"));
+    QCOMPARE(seen.text.size(), expected.size());
+    QVERIFY(seen.text == expected);
+    QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QString("box %1x%2 at %3,%4")
+                                                              .arg(seen.frame.width())
+                                                              .arg(seen.frame.height())
+                                                              .arg(seen.frame.x())
+                                                              .arg(seen.frame.y())));
+    QVERIFY(seen.frame.contains(seen.okButton));
+    QCOMPARE(seen.scrolls, scrolls);
+    // A screen reader is told it is an alert, and hears the whole text.
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QVERIFY(seen.spokenText == expected);
+}
+
+void ErrorBoxTest::memoryStaysFlatOverAThousandBoxes()
+{
+    const int boxes = qEnvironmentVariableIntValue("VINTREL_BOX_COUNT") > 0
+                          ? qEnvironmentVariableIntValue("VINTREL_BOX_COUNT") : 1000;
+    QWidget* mainForm = nullptr;
+    Application->CreateForm(mainForm);
+    mainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainForm));
+    // The first boxes build caches and grow the heap once for the run.
+    for (int i = 0; i < 300; ++i) {
+        ShowAndDismiss("warm-up " + std::to_string(i));
+    }
+    const long before = ResidentBytes();
+    for (int i = 0; i < boxes; ++i) {
+        ShowAndDismiss(std::to_string(i) + "x");
+    }
+    const long growth = ResidentBytes() - before;
+    qInfo("resident memory grew by %ld KiB over %d error boxes", growth / 1024, boxes);
+    // Less than 1 MiB over 10,000 boxes.
+    QVERIFY2(growth * 10000 / boxes < 1024 * 1024, qPrintable(QString::number(growth / 1024) + " KiB"));
+}
+
+VINTREL_GUI_TEST_MAIN(ErrorBoxTest)
+#include "error_box_test.moc"
