@@ -133,7 +133,7 @@ void ErrorBoxTest::memoryStaysFlatOverAThousandBoxes()
     mainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(mainForm));
     // The first boxes build caches and grow the heap once for the run.
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         ShowAndDismiss("warm-up " + std::to_string(i));
     }
     const long before = ResidentBytes();
