@@ -1,6 +1,11 @@
 #include "ui/parameter_table_model.h"
 
 namespace vintrel {
+namespace {
+
+constexpr qsizetype kMaxShownCharacters = 1000;
+
+}  // namespace
 
 ParameterTableModel::ParameterTableModel(ParameterTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table)
@@ -32,7 +37,14 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return QString::fromStdString(table_.Cells(index.column(), TableRow(index.row())));
+    QString text = QString::fromStdString(table_.Cells(index.column(), TableRow(index.row())));
+    if (role == Qt::DisplayRole && text.size() > kMaxShownCharacters) {
+        // Far more than a cell can show: the cell ends in "…" either way, and
+        // eliding a megabyte at every repaint would stall the window.
+        text.truncate(text[kMaxShownCharacters - 1].isHighSurrogate() ? kMaxShownCharacters - 1
+                                                                       : kMaxShownCharacters);
+    }
+    return text;
 }
 
 QVariant ParameterTableModel::headerData(int section, Qt::Orientation orientation, int role) const
