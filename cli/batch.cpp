@@ -7,12 +7,11 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
-#include "calc/parameter_table.h"
 #include "calc/str_to_float.h"
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
-#include "cli/turn_count_text.h"
+#include "cli/turn_count_outcome.h"
 #include "shell/error_text.h"
 
 namespace vintrel {
@@ -68,7 +67,7 @@ public:
                 return;
             }
         }
-        const TurnCountText result = Calculate(line);
+        const TurnCountOutcome result = Calculate(line);
         if (result.computed) {
             ++counts_.computed;
         } else {
@@ -85,16 +84,17 @@ private:
     std::size_t Split(std::string_view line)
     {
         std::size_t count = 0;
-        for (std::size_t start = 0;; ++count) {
-            const std::size_t end = line.find(fieldSeparator_, start);
-            if (count < fields_.size()) {
-                fields_[count] = line.substr(start, end - start);
+        std::size_t start = 0;
+        for (std::size_t end = 0; end <= line.size(); ++end) {
+            if (end == line.size() || line[end] == fieldSeparator_) {
+                if (count < fields_.size()) {
+                    fields_[count] = line.substr(start, end - start);
+                }
+                ++count;
+                start = end + 1;
             }
-            if (end == std::string_view::npos) {
-                return count + 1;
-            }
-            start = end + 1;
         }
+        return count;
     }
 
     bool IsHeader(std::string_view line)
@@ -109,18 +109,14 @@ private:
         return true;
     }
 
-    TurnCountText Calculate(std::string_view line)
+    TurnCountOutcome Calculate(std::string_view line)
     {
         const std::size_t count = Split(line);
         if (count != kInputValueCount) {
             return {false, ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " +
                                         std::to_string(count) + " found")};
         }
-        for (std::size_t i = 0; i < kInputValueCount; ++i) {
-            table_.SetCells(ParameterTable::kValueColumn, ParameterTable::kFirstDataRow + static_cast<int>(i),
-                            fields_[i]);
-        }
-        return CalculateTurnCountText(table_);
+        return CalculateTurnCountOutcome(fields_);
     }
 
     void WriteLine(std::string_view line)
@@ -138,9 +134,8 @@ private:
     }
 
     OutputBuffer output_;
-    ParameterTable table_;
     char fieldSeparator_ = '\0';
-    std::array<std::string_view, kInputValueCount> fields_;
+    InputTexts fields_;
     BatchCounts counts_;
 };
 

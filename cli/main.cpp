@@ -1,10 +1,12 @@
 // vintrel-turns: Vintrel's turn count from a terminal, for scripts and sweeps.
 //
-// The same chain as the window's calculate command, on the same core: the
-// value texts go into rows 1 to 5 of a ParameterTable (calc/parameter_table),
-// CalculateTurnCount (calc/turn_count) reads and computes them, and row 6's
-// text is printed; a failure prints the error box's text (shell/error_text)
-// instead. Batch mode (cli/batch) runs that for every line of a stream.
+// The same chain as the window's calculate command, on the same core: five
+// value texts (the parameter table's defaults for those not given) go through
+// TurnCountText (calc/turn_count), the function behind CalculateTurnCount, and
+// the text row 6 would show is printed; a failure prints the error box's text
+// (shell/error_text) instead. Batch mode (cli/batch) does that for every line
+// of a stream.
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/help_text.h"
 #include "cli/regional_separator.h"
-#include "cli/turn_count_text.h"
+#include "cli/turn_count_outcome.h"
 
 namespace {
 
@@ -41,14 +43,15 @@ void Complain(std::string_view message)
 
 int RunSingleCommand(const CommandLine& commandLine)
 {
-    ParameterTable table;
+    const ParameterTable defaults;
+    std::array<std::string, kInputValueCount> values;
+    InputTexts texts;
     for (std::size_t i = 0; i < kInputValueCount; ++i) {
-        if (commandLine.values[i]) {
-            table.SetCells(ParameterTable::kValueColumn, ParameterTable::kFirstDataRow + static_cast<int>(i),
-                           *commandLine.values[i]);
-        }
+        values[i] = commandLine.values[i].value_or(
+            defaults.Cells(ParameterTable::kValueColumn, ParameterTable::kFirstDataRow + static_cast<int>(i)));
+        texts[i] = values[i];
     }
-    const TurnCountText result = CalculateTurnCountText(table);
+    const TurnCountOutcome result = CalculateTurnCountOutcome(texts);
     std::FILE* const stream = result.computed ? stdout : stderr;
     Write(stream, result.text);
     Write(stream, "\n");
