@@ -84,17 +84,16 @@ private:
     std::size_t Split(std::string_view line)
     {
         std::size_t count = 0;
-        std::size_t start = 0;
-        for (std::size_t end = 0; end <= line.size(); ++end) {
-            if (end == line.size() || line[end] == fieldSeparator_) {
-                if (count < fields_.size()) {
-                    fields_[count] = line.substr(start, end - start);
-                }
-                ++count;
-                start = end + 1;
+        for (std::size_t start = 0;; ++count) {
+            const std::size_t end = line.find(fieldSeparator_, start);
+            if (count < fields_.size()) {
+                fields_[count] = line.substr(start, end - start);
             }
+            if (end == std::string_view::npos) {
+                return count + 1;
+            }
+            start = end + 1;
         }
-        return count;
     }
 
     bool IsHeader(std::string_view line)
