@@ -35,7 +35,7 @@ char ChooseFieldSeparator(std::string_view firstLine, char decimalSeparator)
     if (kFieldSeparators.find(decimalSeparator) != std::string_view::npos &&
         firstLine.find(decimalSeparator) != std::string_view::npos) {
         throw BatchError(std::string("'") + decimalSeparator +
-                         "' is the decimal separator and cannot also separate the fields; use ';' or tabs");
+                         "' is the decimal separator and cannot also separate the fields");
     }
     return candidates.front();
 }

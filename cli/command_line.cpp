@@ -76,8 +76,7 @@ private:
         }
         for (std::size_t row = 0; row < kInputValueCount; ++row) {
             if (name == kValueOptions[row].longName) {
-                SetValue(row, hasArgument ? option.substr(equals + 1)
-                                                                : TakeArgument("--" + std::string(name)));
+                SetValue(row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
                 return false;
             }
         }

@@ -60,8 +60,10 @@ int RunSingleCommand(const CommandLine& commandLine)
 
 int RunBatchCommand(const std::string& path)
 {
-    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-    File file(nullptr, std::fclose);
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file;
     if (path != "-") {
         file.reset(std::fopen(path.c_str(), "r"));
         if (!file) {
@@ -72,6 +74,8 @@ int RunBatchCommand(const std::string& path)
     if (counts.failed == 0) {
         return kExitComputed;
     }
+    // The count comes after the lines it counts, also where both streams share a terminal.
+    std::fflush(stdout);
     Complain(std::to_string(counts.failed) + " of " + std::to_string(counts.computed + counts.failed) +
              " lines failed");
     return kExitFailed;

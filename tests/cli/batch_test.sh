@@ -66,7 +66,7 @@ check "semicolons and the decimal comma" 0 "$tmp/semicolons.expected" ""
 code=0
 env "${COMMA_LOCALE[@]}" "${program[@]}" --locale --batch "$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
 check "the comma cannot separate both" 2 "$tmp/nothing" \
-    "vintrel-turns: ',' is the decimal separator and cannot also separate the fields; use ';' or tabs"
+    "vintrel-turns: ',' is the decimal separator and cannot also separate the fields"
 
 code=0
 "${program[@]}" --batch "$tmp/absent.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
