@@ -4,10 +4,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+
+#include "calc/turn_count.h"
 
 namespace vintrel {
 
-inline constexpr std::size_t kInputValueCount = 5;
+inline constexpr std::size_t kInputValueCount = std::tuple_size_v<InputTexts>;
 
 // What the command line asks for.
 struct CommandLine {
