@@ -41,7 +41,15 @@ public:
     double ToDouble() const { return static_cast<double>(value_); }
     std::uint64_t ToUint64() const { return static_cast<std::uint64_t>(value_); }
     NativeExtended RoundToInteger() const { return Of(std::rint(value_)); }
-    int BinaryExponent() const { return std::ilogb(value_); }
+    // Read from the exponent field where the value is normal, which spares a
+    // library call on the path of every number shown.
+    int BinaryExponent() const
+    {
+        constexpr int kExponentBias = 16383;
+        const int biasedExponent = Bits().signAndExponent & 0x7FFF;
+        const bool normal = biasedExponent != 0 && biasedExponent != 0x7FFF && (Bits().significand >> 63) != 0;
+        return normal ? biasedExponent - kExponentBias : std::ilogb(value_);
+    }
 
     bool IsNaN() const { return std::isnan(value_); }
     bool IsInf() const { return std::isinf(value_); }

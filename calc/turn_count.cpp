@@ -6,6 +6,8 @@ TurnInputs ReadTurnInputs(const ParameterTable& table) { return BasicReadTurnInp
 
 double TurnCount(const TurnInputs& inputs) { return BasicTurnCount<Extended>(inputs); }
 
+std::string TurnCountText(const InputTexts& texts) { return BasicTurnCountText<Extended>(texts); }
+
 void CalculateTurnCount(ParameterTable& table) { BasicCalculateTurnCount<Extended>(table); }
 
 }  // namespace vintrel

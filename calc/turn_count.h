@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "calc/exceptions.h"
 #include "calc/extended.h"
@@ -19,23 +22,34 @@ struct TurnInputs {
     double dutyFactor;
 };
 
+// The value texts of rows 1 to 5, in row order.
+using InputTexts = std::array<std::string_view, 5>;
+
 // Reads rows 1 to 5 in order, converting and scaling each before the next is
-// read, so the first bad row is the one reported.
+// converted, so the first bad row is the one reported.
 TurnInputs ReadTurnInputs(const ParameterTable& table);
 
 // N = (D × U) / ((f × Ae) × Bs) in extended precision, rounded once to double.
 // Throws EZeroDivide, EInvalidOp or EOverflow; underflow gives a subnormal or 0.
 double TurnCount(const TurnInputs& inputs);
 
+// The text row 6 shows for five value texts: the calculate command without the
+// table, for a front end that holds the texts itself. Throws as above.
+std::string TurnCountText(const InputTexts& texts);
+
 // The calculate command: reads rows 1 to 5 and, only when all of it succeeds,
 // writes the turn count's text into row 6.
 void CalculateTurnCount(ParameterTable& table);
 
-// The same over a given extended backend.
+// The same over a given extended backend; the texts are read as the rows are.
+template <class Ext>
+TurnInputs BasicReadTurnInputs(const InputTexts& texts);
 template <class Ext>
 TurnInputs BasicReadTurnInputs(const ParameterTable& table);
 template <class Ext>
 double BasicTurnCount(const TurnInputs& inputs);
+template <class Ext>
+std::string BasicTurnCountText(const InputTexts& texts);
 template <class Ext>
 void BasicCalculateTurnCount(ParameterTable& table);
 
@@ -61,24 +75,46 @@ double HoldAsDouble(Ext value)
 }
 
 template <class Ext>
-double ReadRow(const ParameterTable& table, int row, Ext factor)
+double ReadRow(const InputTexts& texts, InputRow row, Ext factor)
 {
-    return HoldAsDouble(BasicStrToFloat<Ext>(table.Cells(ParameterTable::kValueColumn, row)) * factor);
+    return HoldAsDouble(BasicStrToFloat<Ext>(texts[row - kFrequencyRow]) * factor);
 }
+
+// Reading a cell has no effect, so all five are read before any is converted.
+struct TableTexts {
+    explicit TableTexts(const ParameterTable& table)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            cells[i] = table.Cells(ParameterTable::kValueColumn, kFrequencyRow + static_cast<int>(i));
+            texts[i] = cells[i];
+        }
+    }
+    TableTexts(const TableTexts&) = delete;
+    TableTexts& operator=(const TableTexts&) = delete;
+
+    std::array<std::string, 5> cells;
+    InputTexts texts;
+};
 
 }  // namespace detail
 
 template <class Ext>
-TurnInputs BasicReadTurnInputs(const ParameterTable& table)
+TurnInputs BasicReadTurnInputs(const InputTexts& texts)
 {
     using namespace detail;
     TurnInputs inputs{};
-    inputs.frequencyHz = ReadRow(table, kFrequencyRow, Ext(1000));
-    inputs.coreAreaM2 = ReadRow(table, kCoreAreaRow, Ext::FromBits(kMicroBits));
-    inputs.fluxDensityT = ReadRow(table, kFluxDensityRow, Ext::FromBits(kMilliBits));
-    inputs.supplyVoltageV = ReadRow(table, kSupplyVoltageRow, Ext(1));
-    inputs.dutyFactor = ReadRow(table, kDutyFactorRow, Ext(1));
+    inputs.frequencyHz = ReadRow(texts, kFrequencyRow, Ext(1000));
+    inputs.coreAreaM2 = ReadRow(texts, kCoreAreaRow, Ext::FromBits(kMicroBits));
+    inputs.fluxDensityT = ReadRow(texts, kFluxDensityRow, Ext::FromBits(kMilliBits));
+    inputs.supplyVoltageV = ReadRow(texts, kSupplyVoltageRow, Ext(1));
+    inputs.dutyFactor = ReadRow(texts, kDutyFactorRow, Ext(1));
     return inputs;
+}
+
+template <class Ext>
+TurnInputs BasicReadTurnInputs(const ParameterTable& table)
+{
+    return BasicReadTurnInputs<Ext>(detail::TableTexts(table).texts);
 }
 
 template <class Ext>
@@ -97,10 +133,16 @@ double BasicTurnCount(const TurnInputs& in)
 }
 
 template <class Ext>
+std::string BasicTurnCountText(const InputTexts& texts)
+{
+    return BasicFloatToStr(Ext(BasicTurnCount<Ext>(BasicReadTurnInputs<Ext>(texts))));
+}
+
+template <class Ext>
 void BasicCalculateTurnCount(ParameterTable& table)
 {
-    const double turns = BasicTurnCount<Ext>(BasicReadTurnInputs<Ext>(table));
-    table.SetCells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow, BasicFloatToStr(Ext(turns)));
+    const std::string text = BasicTurnCountText<Ext>(detail::TableTexts(table).texts);
+    table.SetCells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow, text);
 }
 
 }  // namespace vintrel

@@ -1,0 +1,158 @@
+#include "cli/command_line.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vintrel {
+namespace {
+
+struct ValueOption {
+    std::string_view longName;
+    char shortName;
+};
+
+// In the order of the rows they fill.
+constexpr std::array<ValueOption, kInputValueCount> kValueOptions = {{
+    {"frequency", 'f'},
+    {"area", 'a'},
+    {"flux", 'b'},
+    {"voltage", 'u'},
+    {"duty", 'd'},
+}};
+
+bool LooksLikeNegativeValue(std::string_view argument)
+{
+    return argument.size() > 1 && argument[0] == '-' &&
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.' || argument[1] == ',');
+}
+
+class Parser {
+public:
+    Parser(int argc, const char* const* argv) : arguments_(argv + 1, argv + argc) {}
+
+    CommandLine Parse()
+    {
+        bool optionsEnded = false;
+        for (next_ = 0; next_ < arguments_.size();) {
+            const std::string_view argument = arguments_[next_++];
+            if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-' ||
+                LooksLikeNegativeValue(argument)) {
+                operands_.emplace_back(argument);
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (argument.starts_with("--")) {
+                if (TakeLongOption(argument.substr(2))) {
+                    return commandLine_;
+                }
+            } else {
+                TakeShortOption(argument.substr(1));
+            }
+        }
+        Conclude();
+        return commandLine_;
+    }
+
+private:
+    // True when the option settles the command line at once (--help, --version).
+    bool TakeLongOption(std::string_view option)
+    {
+        const std::size_t equals = option.find('=');
+        const std::string_view name = option.substr(0, equals);
+        const bool hasArgument = equals != std::string_view::npos;
+        if (name == "help" || name == "version") {
+            RejectArgument(name, hasArgument);
+            commandLine_.action = name == "help" ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
+            return true;
+        }
+        if (name == "locale") {
+            RejectArgument(name, hasArgument);
+            commandLine_.regionalSeparator = true;
+            return false;
+        }
+        if (name == "batch") {
+            RejectArgument(name, hasArgument);
+            batch_ = true;
+            return false;
+        }
+        for (std::size_t row = 0; row < kInputValueCount; ++row) {
+            if (name == kValueOptions[row].longName) {
+                SetValue(row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
+                return false;
+            }
+        }
+        throw UsageError("unrecognized option '--" + std::string(option) + "'");
+    }
+
+    static void RejectArgument(std::string_view name, bool hasArgument)
+    {
+        if (hasArgument) {
+            throw UsageError("option '--" + std::string(name) + "' doesn't allow an argument");
+        }
+    }
+
+    void TakeShortOption(std::string_view option)
+    {
+        for (std::size_t row = 0; row < kInputValueCount; ++row) {
+            if (option[0] == kValueOptions[row].shortName) {
+                SetValue(row, option.size() > 1 ? option.substr(1) : TakeArgument(std::string("-") + option[0]));
+                return;
+            }
+        }
+        throw UsageError(std::string("invalid option -- '") + option[0] + "'");
+    }
+
+    // The argument after an option that needs one, whatever it looks like.
+    std::string_view TakeArgument(const std::string& option)
+    {
+        if (next_ == arguments_.size()) {
+            throw UsageError("option '" + option + "' requires an argument");
+        }
+        return arguments_[next_++];
+    }
+
+    void SetValue(std::size_t row, std::string_view text)
+    {
+        commandLine_.values[row] = std::string(text);
+        namedValues_ = true;
+    }
+
+    void Conclude()
+    {
+        if (batch_) {
+            if (namedValues_) {
+                throw UsageError("--batch reads every value from its input");
+            }
+            if (operands_.size() > 1) {
+                throw UsageError("--batch reads one FILE at most");
+            }
+            commandLine_.action = CommandLine::Action::kBatch;
+            commandLine_.batchFile = operands_.empty() ? "-" : operands_.front();
+            return;
+        }
+        if (operands_.empty()) {
+            return;
+        }
+        if (namedValues_) {
+            throw UsageError("give the values either by position or by name, not both");
+        }
+        if (operands_.size() != kInputValueCount) {
+            throw UsageError("five values expected, " + std::to_string(operands_.size()) + " given");
+        }
+        for (std::size_t row = 0; row < kInputValueCount; ++row) {
+            commandLine_.values[row] = operands_[row];
+        }
+    }
+
+    std::vector<std::string_view> arguments_;
+    std::size_t next_ = 0;
+    std::vector<std::string> operands_;
+    bool batch_ = false;
+    bool namedValues_ = false;
+    CommandLine commandLine_;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) { return Parser(argc, argv).Parse(); }
+
+}  // namespace vintrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "calc/turn_count.h"
+
+namespace vintrel {
+
+inline constexpr std::size_t kInputValueCount = std::tuple_size_v<InputTexts>;
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action { kSingle, kBatch, kHelp, kVersion };
+
+    Action action = Action::kSingle;
+    // Read and write numbers with the user's LC_NUMERIC decimal separator.
+    bool regionalSeparator = false;
+    // The value texts given for rows 1 to 5; a row not given keeps its default.
+    std::array<std::optional<std::string>, kInputValueCount> values;
+    // Batch mode's input; empty or "-" is standard input.
+    std::string batchFile;
+};
+
+// A command line the program cannot follow; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Options may come in any order before or between the operands; "--" ends
+// them. An argument that starts with "-" followed by a digit, "." or "," is a
+// value (a negative number), never an option.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace vintrel

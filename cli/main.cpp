@@ -1,0 +1,125 @@
+// vintrel-turns: Vintrel's turn count from a terminal, for scripts and sweeps.
+//
+// The same chain as the window's calculate command, on the same core: five
+// value texts (the parameter table's defaults for those not given) go through
+// TurnCountText (calc/turn_count), the function behind CalculateTurnCount, and
+// the text row 6 would show is printed; a failure prints the error box's text
+// (shell/error_text) instead. Batch mode (cli/batch) does that for every line
+// of a stream.
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calc/decimal_separator.h"
+#include "calc/parameter_table.h"
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/help_text.h"
+#include "cli/regional_separator.h"
+#include "cli/turn_count_outcome.h"
+
+namespace {
+
+using namespace vintrel;
+
+constexpr int kExitComputed = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitTrouble = 2;
+
+void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+void Complain(std::string_view message)
+{
+    Write(stderr, kProgramName);
+    Write(stderr, ": ");
+    Write(stderr, message);
+    Write(stderr, "\n");
+}
+
+int RunSingleCommand(const CommandLine& commandLine)
+{
+    const ParameterTable defaults;
+    std::array<std::string, kInputValueCount> values;
+    InputTexts texts;
+    for (std::size_t i = 0; i < kInputValueCount; ++i) {
+        values[i] = commandLine.values[i].value_or(
+            defaults.Cells(ParameterTable::kValueColumn, ParameterTable::kFirstDataRow + static_cast<int>(i)));
+        texts[i] = values[i];
+    }
+    const TurnCountOutcome result = CalculateTurnCountOutcome(texts);
+    std::FILE* const stream = result.computed ? stdout : stderr;
+    Write(stream, result.text);
+    Write(stream, "\n");
+    return result.computed ? kExitComputed : kExitFailed;
+}
+
+int RunBatchCommand(const std::string& path)
+{
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file;
+    if (path != "-") {
+        file.reset(std::fopen(path.c_str(), "r"));
+        if (!file) {
+            throw BatchError("cannot open '" + path + "': " + std::strerror(errno));
+        }
+    }
+    const BatchCounts counts = RunBatch(file ? file.get() : stdin, stdout);
+    if (counts.failed == 0) {
+        return kExitComputed;
+    }
+    // The count comes after the lines it counts, also where both streams share a terminal.
+    std::fflush(stdout);
+    Complain(std::to_string(counts.failed) + " of " + std::to_string(counts.computed + counts.failed) +
+             " lines failed");
+    return kExitFailed;
+}
+
+int Run(int argc, char** argv)
+{
+    const CommandLine commandLine = ParseCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case CommandLine::Action::kHelp:
+        Write(stdout, HelpText());
+        return kExitComputed;
+    case CommandLine::Action::kVersion:
+        Write(stdout, VersionText());
+        return kExitComputed;
+    case CommandLine::Action::kSingle:
+    case CommandLine::Action::kBatch:
+        break;
+    }
+    if (commandLine.regionalSeparator) {
+        DecimalSeparator = RegionalDecimalSeparator();
+    }
+    return commandLine.action == CommandLine::Action::kBatch ? RunBatchCommand(commandLine.batchFile)
+                                                             : RunSingleCommand(commandLine);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int exitCode = kExitTrouble;
+    try {
+        exitCode = Run(argc, argv);
+    } catch (const UsageError& error) {
+        Complain(error.what());
+        Write(stderr, UsageText());
+        return kExitTrouble;
+    } catch (const std::exception& error) {
+        Complain(error.what());
+    }
+    // Output that never arrived is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Complain("write error");
+        return kExitTrouble;
+    }
+    return exitCode;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# vintrel-turns --batch over small files: good, bad, blank and header lines,
+# the separators, the comma locale, a line longer than the read buffer.
+#   batch_test.sh [EMULATOR...] PROGRAM
+set -uo pipefail
+program=("$@")
+source "$(dirname "${BASH_SOURCE[0]}")/comma_locale.sh"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+make_comma_locale "$tmp"
+
+failures=0
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+# check NAME EXIT EXPECTED_STDOUT_FILE EXPECTED_STDERR: after a run into
+# $tmp/out and $tmp/err that ended with $code.
+check() {
+    [ "$code" = "$2" ] || fail "$1: exit $code, expected $2"
+    cmp -s "$tmp/out" "$3" || fail "$1: output differs:$(printf '\n')$(diff "$3" "$tmp/out")"
+    [ "$(cat "$tmp/err")" = "$4" ] || fail "$1: stderr [$(cat "$tmp/err")], expected [$4]"
+}
+
+printf '%s\n' 'f (kHz),Ae (mm2),Bs (mT),U (V),D' '100,51,300,12,0.5' '' >"$tmp/mixed.csv"
+printf '20,25,400,12,0.25\r\n' >>"$tmp/mixed.csv"
+printf '%s\n' '100,abc,300,12,0.5' '   ' '0,51,300,12,0.5' '100,51,300,12' '100,51,300,12,0.5,' \
+    '1.5, 51 ,300,12,0.5' >>"$tmp/mixed.csv"
+printf '100,51,300,12,-0' >>"$tmp/mixed.csv"
+cat >"$tmp/mixed.expected" <<'END'
+f (kHz),Ae (mm2),Bs (mT),U (V),D,N
+100,51,300,12,0.5,3.92156862745098
+
+20,25,400,12,0.25,15
+100,abc,300,12,0.5,'abc' is not a valid floating point value.
+   
+0,51,300,12,0.5,Floating point division by zero.
+100,51,300,12,5 values expected, 4 found.
+100,51,300,12,0.5,,5 values expected, 6 found.
+1.5, 51 ,300,12,0.5,261.437908496732
+100,51,300,12,-0,0
+END
+code=0
+"${program[@]}" --batch "$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "file with good, bad, blank and header lines" 1 "$tmp/mixed.expected" "vintrel-turns: 4 of 8 lines failed"
+code=0
+"${program[@]}" --batch <"$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "the same from standard input" 1 "$tmp/mixed.expected" "vintrel-turns: 4 of 8 lines failed"
+
+printf '100\t50\t300\t12\t0.5\n20\t25\t400\t12\t0.25\n' >"$tmp/tabs.tsv"
+printf '100\t50\t300\t12\t0.5\t4\n20\t25\t400\t12\t0.25\t15\n' >"$tmp/tabs.expected"
+code=0
+"${program[@]}" --batch - <"$tmp/tabs.tsv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "tabs, every line computed, no header" 0 "$tmp/tabs.expected" ""
+
+printf '%s\n' 'f;Ae;Bs;U;D' '100;51;300;12;0,5' '1,5;51;300;12;0,5' >"$tmp/semicolons.csv"
+printf '%s\n' 'f;Ae;Bs;U;D;N' '100;51;300;12;0,5;3,92156862745098' '1,5;51;300;12;0,5;261,437908496732' \
+    >"$tmp/semicolons.expected"
+code=0
+env "${COMMA_LOCALE[@]}" "${program[@]}" --locale --batch "$tmp/semicolons.csv" >"$tmp/out" 2>"$tmp/err" ||
+    code=$?
+check "semicolons and the decimal comma" 0 "$tmp/semicolons.expected" ""
+
+: >"$tmp/nothing"
+code=0
+env "${COMMA_LOCALE[@]}" "${program[@]}" --locale --batch "$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "the comma cannot separate both" 2 "$tmp/nothing" \
+    "vintrel-turns: ',' is the decimal separator and cannot also separate the fields"
+
+code=0
+"${program[@]}" --batch "$tmp/absent.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "a file that is not there" 2 "$tmp/nothing" \
+    "vintrel-turns: cannot open '$tmp/absent.csv': No such file or directory"
+
+# Three million zeros after the point: the whole line is read, the first
+# value is zero and the division fails.
+{
+    printf '0.'
+    head -c 3000000 /dev/zero | tr '\0' '0'
+    printf '1,51,300,12,0.5\n100,51,300,12,0.5\n'
+} >"$tmp/long.csv"
+code=0
+"${program[@]}" --batch "$tmp/long.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+[ "$code" = 1 ] || fail "long line: exit $code"
+[ "$(head -n 1 "$tmp/out" | cut -c 3000003-)" = "1,51,300,12,0.5,Floating point division by zero." ] ||
+    fail "long line: [$(head -n 1 "$tmp/out" | cut -c 3000003- | head -c 200)]"
+[ "$(tail -n +2 "$tmp/out")" = "100,51,300,12,0.5,3.92156862745098" ] || fail "the line after the long one"
+
+[ "$failures" = 0 ] && echo "all cases passed"
+exit $((failures > 0))

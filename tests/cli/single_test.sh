@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The one-design forms of vintrel-turns, positional and named, as a table:
+# what each command line prints, where, and its exit code.
+#   single_test.sh [EMULATOR...] PROGRAM
+set -uo pipefail
+program=("$@")
+source "$(dirname "${BASH_SOURCE[0]}")/comma_locale.sh"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+make_comma_locale "$tmp"
+
+failures=0
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+# expect NAME EXIT STDOUT STDERR [ARGUMENT]...
+# STDOUT is the whole output less its final newline. STDERR is its first line;
+# after a usage mistake (exit 2) the usage line must follow, otherwise nothing.
+expect() {
+    local name=$1 code=$2 out=$3 err=$4 actual=0
+    shift 4
+    env "${environment[@]}" "${program[@]}" "$@" >"$tmp/out" 2>"$tmp/err" || actual=$?
+    [ "$actual" = "$code" ] || fail "$name: exit $actual, expected $code"
+    if [ -n "$out" ]; then
+        cmp -s "$tmp/out" <(printf '%s\n' "$out") || fail "$name: stdout [$(cat "$tmp/out")], expected [$out]"
+    else
+        [ ! -s "$tmp/out" ] || fail "$name: stdout [$(cat "$tmp/out")], expected none"
+    fi
+    local first rest
+    first=$(head -n 1 "$tmp/err")
+    rest=$(tail -n +2 "$tmp/err")
+    [ "$first" = "$err" ] || fail "$name: stderr [$first], expected [$err]"
+    if [ "$code" = 2 ]; then
+        [[ $rest == "Usage: vintrel-turns "* ]] || fail "$name: no usage line after the mistake"
+    else
+        [ -z "$rest" ] || fail "$name: more on stderr than one line: [$rest]"
+    fi
+}
+
+environment=(LC_ALL=C)
+expect "defaults" 0 "3.92156862745098" ""
+expect "positional, just below 15" 0 "15" "" 20 25 400 12 0.25
+expect "positional negative voltage" 0 "-3.92156862745098" "" 100 51 300 -12 0.5
+expect "negative zero duty" 0 "0" "" 100 51 300 12 -0
+expect "after --, a value" 0 "-3.92156862745098" "" -- 100 51 300 -12 0.5
+expect "long option, others default" 0 "261.437908496732" "" --frequency 1.5
+expect "long options with =" 0 "5.88235294117647" "" --duty=0.75 --voltage=12
+expect "short options, glued and apart" 0 "4" "" -a50 -u 12
+expect "short option taking a negative value" 0 "-3.92156862745098" "" -u -12
+expect "exponent form" 0 "3.92156862745098E302" "" -f 1e-300
+expect "subnormal result" 0 "2E-308" "" -a 1e310
+expect "underflow is no error" 0 "0" "" -u 1e-200 -d 1e-200
+expect "not a number" 1 "" "'abc' is not a valid floating point value." -a abc
+expect "text quoted whole" 1 "" "' 1 000 ' is not a valid floating point value." -b " 1 000 "
+expect "empty text" 1 "" "'' is not a valid floating point value." 100 51 "" 12 0.5
+expect "comma without --locale" 1 "" "'0,5' is not a valid floating point value." -d 0,5
+expect "division by zero" 1 "" "Floating point division by zero." -f 0
+expect "zero by zero" 1 "" "Invalid floating point operation." -a 0 -u 0
+expect "quotient overflow" 1 "" "Floating point overflow." -u 1e300 -d 1e10
+expect "row 1 fails before row 2" 1 "" "Floating point overflow." -f 1e306 -a abc
+expect "--help wins" 0 "$("${program[@]}" --help)" "" -f 0 --help
+expect "--locale in the C locale" 0 "3.92156862745098" "" --locale
+expect "too few values" 2 "" "vintrel-turns: five values expected, 3 given" 1 2 3
+expect "positional and named" 2 "" "vintrel-turns: give the values either by position or by name, not both" \
+    -f 1 100 51 300 12 0.5
+expect "unknown short option" 2 "" "vintrel-turns: invalid option -- 'x'" -x
+expect "unknown long option" 2 "" "vintrel-turns: unrecognized option '--frequence=1'" --frequence=1
+expect "missing argument" 2 "" "vintrel-turns: option '--duty' requires an argument" --duty
+expect "flag with an argument" 2 "" "vintrel-turns: option '--locale' doesn't allow an argument" --locale=de
+expect "values with --batch" 2 "" "vintrel-turns: --batch reads every value from its input" --batch -f 1
+
+environment=("${COMMA_LOCALE[@]}")
+expect "comma locale, --locale" 0 "3,92156862745098" "" --locale 100 51 300 12 0,5
+expect "comma locale, --locale, default 0.5 rejected" 1 "" "'0.5' is not a valid floating point value." --locale
+expect "comma locale without --locale" 0 "3.92156862745098" ""
+expect "comma locale without --locale, comma rejected" 1 "" "'0,5' is not a valid floating point value." -d 0,5
+
+help=$("${program[@]}" --help) || fail "--help: non-zero exit"
+[[ $help == "Usage: vintrel-turns "* ]] || fail "--help: no usage on stdout"
+[[ $("${program[@]}" --version) =~ ^vintrel-turns\ \(Vintrel\)\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version"
+if "${program[@]}" >/dev/full 2>"$tmp/err"; then
+    fail "a lost output reported success"
+fi
+[ "$(cat "$tmp/err")" = "vintrel-turns: write error" ] || fail "write error: [$(cat "$tmp/err")]"
+
+[ "$failures" = 0 ] && echo "all cases passed"
+exit $((failures > 0))
