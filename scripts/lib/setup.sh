@@ -10,6 +10,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 # built for 64-bit ARM and run under qemu-user, and fuzzed with Clang's libFuzzer.
 TEST_PACKAGES=(xvfb xauth libx11-dev g++-aarch64-linux-gnu qemu-user googletest)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The icons are drawn from their SVG at build time; the start-up benchmark
+# watches the window's first drawing through the X server's DAMAGE extension.
+DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
