@@ -41,6 +41,11 @@ echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 
 lintian --fail-on error,warning "$deb" || fail "lintian"
 dpkg-deb -x "$deb" "$work/contents"
+for program in "$work"/contents/usr/bin/*; do
+    if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
+        fail "$(basename "$program") carries a run path"
+    fi
+done
 desktop-file-validate "$work"/contents/usr/share/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
@@ -65,8 +70,9 @@ program=
 
 apt-get purge -y -q vintrel </dev/null >/dev/null
 installed=no
-dpkg-query -W -f='${db:Status-Status}' vintrel 2>/dev/null | grep -qv '^not-installed$' &&
+if dpkg-query -W -f='${db:Status-Status}' vintrel 2>/dev/null | grep -qv '^not-installed$'; then
     fail "dpkg still knows the package after the purge"
+fi
 
 # A directory may stay only where another package has files in it.
 left=()
