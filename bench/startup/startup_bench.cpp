@@ -1,8 +1,10 @@
 // Start-up of the program against a bare Qt window, watched from outside on an
 // X display: the time from spawning the process to the first drawing into its
 // top-level window (XDamage reports on the root window), and the process's peak
-// resident memory (wait4's ru_maxrss). The two programs run alternately, after
-// one unmeasured run of each, and the medians and their ratios are printed.
+// resident memory and processor time (wait4's rusage: less disturbed than the
+// elapsed time on a busy machine, but it runs on until the window is closed).
+// The two programs run alternately, after one unmeasured run of each, and the
+// medians and their ratios are printed.
 //
 //   startup_bench [--runs N] BARE_PROGRAM PROGRAM
 #include <X11/Xlib.h>
@@ -33,7 +35,15 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
     double millisecondsToFirstPaint;
     double peakResidentMiB;
+    double processorMilliseconds;
 };
+
+struct Usage {
+    double peakResidentMiB;
+    double processorMilliseconds;
+};
+
+double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
 
 struct Rectangle {
     int x, y, width, height;
@@ -72,8 +82,8 @@ void AskToClose(Display* display, Window window)
 }
 
 // Waits for the process to end (killing it after a few seconds) and returns
-// its peak resident memory in MiB.
-double PeakResidentMiBAtExit(pid_t pid)
+// what it used.
+Usage UsageAtExit(pid_t pid)
 {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     rusage usage{};
@@ -86,7 +96,7 @@ double PeakResidentMiBAtExit(pid_t pid)
         }
         poll(nullptr, 0, 5);
     }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return {static_cast<double>(usage.ru_maxrss) / 1024.0, Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
 }
 
 class StartupWatch {
@@ -140,7 +150,8 @@ public:
         }
         const std::chrono::duration<double, std::milli> toFirstPaint = Clock::now() - start;
         AskToClose(display_, window);
-        return {toFirstPaint.count(), PeakResidentMiBAtExit(pid)};
+        const Usage usage = UsageAtExit(pid);
+        return {toFirstPaint.count(), usage.peakResidentMiB, usage.processorMilliseconds};
     }
 
 private:
@@ -159,17 +170,20 @@ double Median(std::vector<double> values)
 struct Summary {
     double milliseconds;
     double peakMiB;
+    double processorMilliseconds;
 };
 
 Summary Summarise(const std::vector<Sample>& samples)
 {
     std::vector<double> times;
     std::vector<double> peaks;
+    std::vector<double> processor;
     for (const Sample& sample : samples) {
         times.push_back(sample.millisecondsToFirstPaint);
         peaks.push_back(sample.peakResidentMiB);
+        processor.push_back(sample.processorMilliseconds);
     }
-    return {Median(times), Median(peaks)};
+    return {Median(times), Median(peaks), Median(processor)};
 }
 
 }  // namespace
@@ -203,13 +217,15 @@ int main(int argc, char** argv)
         Summary summaries[2];
         for (int which = 0; which < 2; ++which) {
             summaries[which] = Summarise(samples[which]);
-            std::printf("%-12s median of %d runs: %7.1f ms to first paint, peak RSS %6.1f MiB\n",
+            std::printf("%-12s median of %d runs: %7.1f ms to first paint, peak RSS %6.1f MiB, processor %6.1f ms\n",
                         std::filesystem::path(programs[which]).filename().c_str(), runs,
-                        summaries[which].milliseconds, summaries[which].peakMiB);
+                        summaries[which].milliseconds, summaries[which].peakMiB,
+                        summaries[which].processorMilliseconds);
         }
-        std::printf("ratio to the bare window: time to first paint %.2f, peak RSS %.2f (%+.1f MiB)\n",
+        std::printf("ratio to the bare window: time to first paint %.2f, peak RSS %.2f (%+.1f MiB), processor %.2f\n",
                     summaries[1].milliseconds / summaries[0].milliseconds,
-                    summaries[1].peakMiB / summaries[0].peakMiB, summaries[1].peakMiB - summaries[0].peakMiB);
+                    summaries[1].peakMiB / summaries[0].peakMiB, summaries[1].peakMiB - summaries[0].peakMiB,
+                    summaries[1].processorMilliseconds / summaries[0].processorMilliseconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
