@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 #include <QStyle>
 
 #include "app/application_title.h"
 #include "app/error_box.h"
 #include "app/termination_signals.h"
+#include "app/vintrel.xpm"
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
 #include "shell/error_text.h"
@@ -51,7 +53,9 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(QIcon(QStringLiteral(":/vintrel.xpm")));
+    // Read from the array compiled in: an icon file would make Qt load every
+    // image-format plugin to find its reader.
+    setWindowIcon(QIcon(QPixmap(vintrel_icon)));
     ErrorBox::InstallAccessibility();
     ReadDecimalSeparator();
     InstallTerminationSignals([this] { EndSession(); });

@@ -13,6 +13,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # vintrel-turns' tests build a comma locale and check its manual page; its
 # benchmark reads peak memory from GNU time.
 CLI_PACKAGES=(locales groff-base time)
+# The icons are drawn from their SVG at build time; the start-up benchmark
+# watches the window's first drawing through the X server's DAMAGE extension.
+DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
+# The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
+# and checked with lintian, desktop-file-validate and appstreamcli.
+PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -37,6 +37,7 @@ private slots:
     void anyOtherErrorShowsABoxWithoutText();
     void anErrorEscapingAnEventHandlerIsShownAndTheLoopGoesOn();
     void theSeparatorIsReadAtStartAndOnEveryLocaleChange();
+    void theWindowIconIsTheProgramsPicture();
 
 private:
     std::unique_ptr<ErrorBoxRecorder> boxes_;
@@ -115,6 +116,16 @@ void ApplicationTest::theSeparatorIsReadAtStartAndOnEveryLocaleChange()
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCOMPARE(DecimalSeparator, ',');
+}
+
+void ApplicationTest::theWindowIconIsTheProgramsPicture()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage picture = icon.pixmap(32, 32).toImage();
+    QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(picture.pixelColor(2, 7), QColor(0xC8, 0x75, 0x33));
+    QCOMPARE(picture.pixelColor(4, 4), QColor(0x20, 0x20, 0x20));
 }
 
 VINTREL_GUI_TEST_MAIN(ApplicationTest)

@@ -15,8 +15,8 @@ export PATH="$prefix/bin:$PATH"
 [ "$(vintrel-turns -f 20 -a 25 -b 400 -d 0.25)" = 15 ]
 [ "$(printf '100;50;300;12;0.5\n' | vintrel-turns --batch)" = "100;50;300;12;0.5;4" ]
 
-page="$prefix/share/man/man1/vintrel-turns.1"
-warnings=$(groff -ww -z -man "$page" 2>&1)
+page=$(gzip -dc "$prefix/share/man/man1/vintrel-turns.1.gz")
+warnings=$(groff -ww -z -man <<<"$page" 2>&1)
 [ -z "$warnings" ] || { echo "manual page: $warnings"; exit 1; }
-grep -q '^\.SH SYNOPSIS' "$page"
+grep -q '^\.SH SYNOPSIS' <<<"$page"
 echo "installed vintrel-turns runs"
