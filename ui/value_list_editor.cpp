@@ -92,6 +92,14 @@ void TValueListEditor::SetKeyColumnWidth(int width)
     FitValueColumn();
 }
 
+void TValueListEditor::ScaleCells(const TextScale& scale)
+{
+    QHeaderView* rows = verticalHeader();
+    rows->setMinimumSectionSize(scale.Scaled(rows->minimumSectionSize()));
+    rows->setDefaultSectionSize(scale.Scaled(rows->defaultSectionSize()));
+    SetKeyColumnWidth(scale.Scaled(KeyColumnWidth()));
+}
+
 int TValueListEditor::CurrentRow() const { return ParameterTableModel::TableRow(currentIndex().row()); }
 
 void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous)

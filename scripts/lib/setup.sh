@@ -3,9 +3,10 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Liberation Sans stands in for Arial, the window's font, Cyrillic included.
+# Liberation Sans, the window's font, Cyrillic included, is built into the
+# program; the window's tests also run on a font setup of DejaVu fonts alone.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                qt6-base-dev fonts-liberation2)
+                qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 # The end-to-end tests run the program on a virtual X server; the core is also
 # built for 64-bit ARM and run under qemu-user, and fuzzed with Clang's libFuzzer.
 TEST_PACKAGES=(xvfb xauth libx11-dev g++-aarch64-linux-gnu qemu-user googletest)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "calc/parameter_table.h"
+#include "drawn_whole.h"
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
 #include "ui/button.h"
@@ -58,6 +59,7 @@ private slots:
     void theRealErrorBoxComesUpAndGivesTheFocusBack();
     void scalingMovesAndSizesTheControlsButNotTheColumns();
     void screenshotAfterACalculationShowsEveryTextWhole();
+    void everyControlDrawsWithTheBuiltInFont();
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
@@ -436,18 +438,23 @@ void MainWindowTest::scalingMovesAndSizesTheControlsButNotTheColumns()
 void MainWindowTest::screenshotAfterACalculationShowsEveryTextWhole()
 {
     QTest::keyClick(Button(), Qt::Key_Return);
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("vintrel-window.png");
-    QVERIFY(form_->grab().save(path));
+    // Each run of this test under another font setup names its own picture.
+    const QString name = qEnvironmentVariable("VINTREL_SCREENSHOT", QStringLiteral("vintrel-window.png"));
+    QVERIFY(form_->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
 
-    // Texts are drawn with a small inset; each must fit its cell.
-    const QFontMetrics metrics(Table()->font());
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            const QString text = Table()->model()->index(row, column).data().toString();
-            QVERIFY2(metrics.horizontalAdvance(text) + 6 <= Table()->columnWidth(column), qPrintable(text));
-        }
+    const QStringList cut = testing::HelpLinesNotDrawnWhole(*Memo()) + testing::CellTextsNotDrawnWhole(*Table());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    QVERIFY(testing::CaptionDrawnWhole(*Button()));
+}
+
+// Also run where the machine has no Liberation Sans: the window must not
+// depend on the fonts installed.
+void MainWindowTest::everyControlDrawsWithTheBuiltInFont()
+{
+    for (const QWidget* widget : form_->findChildren<QWidget*>()) {
+        QVERIFY2(QFontInfo(widget->font()).family() == QStringLiteral("Liberation Sans"),
+                 qPrintable(widget->metaObject()->className() + (": " + QFontInfo(widget->font()).family())));
     }
-    QVERIFY(QFontMetrics(Button()->font()).horizontalAdvance(Button()->text()) < Button()->width());
 }
 
 VINTREL_GUI_TEST_MAIN(MainWindowTest)
