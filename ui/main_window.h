@@ -27,7 +27,12 @@ public slots:
     // The calculate command: the turn count of the table's inputs into row 6.
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void AnnounceTurnCount();
+
     std::unique_ptr<Ui::TForm1> ui_;
 };
 

@@ -28,8 +28,6 @@ bool IsTableKey(const QKeyEvent& key)
 ValueCellEditor::ValueCellEditor(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
-    // Tab reaches the table, which hands the focus on to its editor.
-    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ValueCellEditor::Load(const QString& text)

@@ -63,6 +63,9 @@ TValueListEditor::TValueListEditor(QWidget* parent)
     connect(editor_, &ValueCellEditor::tableKeyPressed, this, &TValueListEditor::HandleTableKey);
     // The value cell's editor is our own, always open; Qt's editors never start.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The focus, and so a screen reader's attention, goes straight to the
+    // editor of the current value cell, which is named after its row's key.
+    setFocusProxy(editor_);
     setCurrentIndex(model_->index(ParameterTableModel::ModelRow(kFirstRow), kValue));
 }
 
@@ -105,17 +108,9 @@ int TValueListEditor::CurrentRow() const { return ParameterTableModel::TableRow(
 void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
     editor_->Load(current.data(Qt::EditRole).toString());
     PlaceEditor();
-}
-
-void TValueListEditor::focusInEvent(QFocusEvent* event)
-{
-    QTableView::focusInEvent(event);
-    editor_->setFocus(event->reason());
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        editor_->selectAll();
-    }
 }
 
 void TValueListEditor::keyPressEvent(QKeyEvent* event) { HandleTableKey(event); }

@@ -11,6 +11,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 # built for 64-bit ARM and run under qemu-user, and fuzzed with Clang's libFuzzer.
 TEST_PACKAGES=(xvfb xauth libx11-dev g++-aarch64-linux-gnu qemu-user googletest)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What a screen reader is told is tested on a session bus with the desktop's
+# accessibility bus switched on.
+ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

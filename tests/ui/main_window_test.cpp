@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -28,6 +29,16 @@ namespace {
 
 const QString kDefaultTurns = QStringLiteral("3.92156862745098");
 const QString kNotYetCalculated = QStringLiteral("предстоит посчитать");
+
+// The pixels along a control's edge, inside and out, where styles draw focus.
+QImage EdgeOf(const QImage& window, const QWidget& control)
+{
+    constexpr int kBand = 3;
+    QImage edge = window.copy(control.geometry().adjusted(-kBand, -kBand, kBand, kBand));
+    QPainter clear(&edge);
+    clear.fillRect(edge.rect().adjusted(2 * kBand, 2 * kBand, -2 * kBand, -2 * kBand), Qt::black);
+    return edge;
+}
 
 }  // namespace
 
@@ -60,6 +71,7 @@ private slots:
     void scalingMovesAndSizesTheControlsButNotTheColumns();
     void screenshotAfterACalculationShowsEveryTextWhole();
     void everyControlDrawsWithTheBuiltInFont();
+    void everyControlShowsItsFocusFromTheFirstPaint();
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
@@ -455,6 +467,21 @@ void MainWindowTest::everyControlDrawsWithTheBuiltInFont()
         QVERIFY2(QFontInfo(widget->font()).family() == QStringLiteral("Liberation Sans"),
                  qPrintable(widget->metaObject()->className() + (": " + QFontInfo(widget->font()).family())));
     }
+}
+
+void MainWindowTest::everyControlShowsItsFocusFromTheFirstPaint()
+{
+    // No key has been pressed yet: the button already shows its focus.
+    QCOMPARE(QApplication::focusWidget(), Button());
+    const QImage buttonFocused = form_->grab().toImage();
+    Table()->setFocus(Qt::MouseFocusReason);
+    const QImage tableFocused = form_->grab().toImage();
+    Memo()->setFocus(Qt::MouseFocusReason);
+    const QImage memoFocused = form_->grab().toImage();
+
+    QVERIFY(EdgeOf(buttonFocused, *Button()) != EdgeOf(memoFocused, *Button()));
+    QVERIFY(EdgeOf(tableFocused, *Table()) != EdgeOf(buttonFocused, *Table()));
+    QVERIFY(EdgeOf(memoFocused, *Memo()) != EdgeOf(tableFocused, *Memo()));
 }
 
 VINTREL_GUI_TEST_MAIN(MainWindowTest)
