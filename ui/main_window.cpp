@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "calc/turn_count.h"
+#include "ui/announcer.h"
 #include "ui/focus_cue.h"
 #include "ui/form_font.h"
 #include "ui/form_scaling.h"
@@ -14,11 +15,18 @@ namespace vintrel {
 namespace {
 
 // A screen reader presents the main window as a program's frame, not as an
-// anonymous filler.
+// anonymous filler, and the announcer as a notification.
 QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(TForm1::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;
 }
@@ -39,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     ui_->gdt_values->ScaleCells(scale);
     // The button is marked by the style itself.
     new FocusCue(this, {ui_->Memo1, ui_->gdt_values});
+    announcer_ = new Announcer(this);
 }
 
 TForm1::~TForm1() = default;
@@ -62,15 +71,14 @@ void TForm1::Button1Click()
     });
 }
 
-// The button keeps the focus through a calculation, and a screen reader
-// speaks a new description of the focused control: so the user hears row 6.
+// The focus stays on the button, so a screen reader would not otherwise
+// notice that row 6 changed.
 void TForm1::AnnounceTurnCount()
 {
     const ParameterTable& table = ui_->gdt_values->Table();
     constexpr int kRow = ParameterTable::kTurnCountRow;
-    ui_->Button1->setAccessibleDescription(
-        QString::fromStdString(table.Cells(ParameterTable::kKeyColumn, kRow) + ": " +
-                               table.Cells(ParameterTable::kValueColumn, kRow)));
+    announcer_->Announce(QString::fromStdString(table.Cells(ParameterTable::kKeyColumn, kRow) + ": " +
+                                                table.Cells(ParameterTable::kValueColumn, kRow)));
 }
 
 }  // namespace vintrel

@@ -10,6 +10,7 @@ class TForm1;
 
 namespace vintrel {
 
+class Announcer;
 class TValueListEditor;
 
 // The main window, built from its form description: the help text, the
@@ -34,6 +35,7 @@ private:
     void AnnounceTurnCount();
 
     std::unique_ptr<Ui::TForm1> ui_;
+    Announcer* announcer_;
 };
 
 }  // namespace vintrel

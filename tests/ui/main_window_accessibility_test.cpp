@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include "calc/parameter_table.h"
 #include "gui_test_support.h"
@@ -28,25 +29,28 @@ public:
     struct Sent {
         QAccessible::Event type;
         QObject* object;
+        QAccessible::Role role;  // read when sent: the object may be gone later
     };
 
     AccessibilityEvents()
     {
         sent_.clear();
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            sent_.append({event->type(), event->object()});
+            const QAccessibleInterface* accessible = event->accessibleInterface();
+            sent_.append({event->type(), event->object(), accessible ? accessible->role() : QAccessible::NoRole});
         });
     }
     ~AccessibilityEvents() { QAccessible::installUpdateHandler(nullptr); }
     AccessibilityEvents(const AccessibilityEvents&) = delete;
     AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
 
-    // The object of the last event of `type` since the last call, if any.
-    QObject* TakeLastOf(QAccessible::Event type)
+    // The object of the last event of `type` since the last call, if any;
+    // of those whose object has `role`, if one is given.
+    QObject* TakeLastOf(QAccessible::Event type, std::optional<QAccessible::Role> role = {})
     {
         const QList<Sent> sent = std::exchange(sent_, {});
         for (auto event = sent.crbegin(); event != sent.crend(); ++event) {
-            if (event->type == type) {
+            if (event->type == type && (!role || event->role == *role)) {
                 return event->object;
             }
         }
@@ -72,7 +76,7 @@ private slots:
     void aScreenReaderFindsNamesAndRoles();
     void theCellEditorIsNamedAfterItsRow();
     void tabbingIntoTheTableFocusesTheNamedEditor();
-    void aCalculationIsAnnouncedOnTheFocusedButton();
+    void aCalculationAnnouncesRowSix();
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
@@ -169,24 +173,26 @@ void MainWindowAccessibilityTest::tabbingIntoTheTableFocusesTheNamedEditor()
     }
 }
 
-void MainWindowAccessibilityTest::aCalculationIsAnnouncedOnTheFocusedButton()
+// The focus stays on the button; a notification that appears is what a
+// screen reader reads out without a focus change.
+void MainWindowAccessibilityTest::aCalculationAnnouncesRowSix()
 {
     AccessibilityEvents events;
-    const auto announced = [&] { return events.TakeLastOf(QAccessible::DescriptionChanged) == Button(); };
-    const auto description = [&] { return AccessibleText(Button(), QAccessible::Description); };
+    const auto announcement = [&]() -> QString {
+        QObject* shown = events.TakeLastOf(QAccessible::ObjectShow, QAccessible::Notification);
+        return shown ? AccessibleText(shown, QAccessible::Name) : QString();
+    };
 
     QTest::keyClick(Button(), Qt::Key_Return);
-    QVERIFY(announced());
-    QCOMPARE(description(), QStringLiteral("Количество витков: 3.92156862745098"));
+    QCOMPARE(announcement(), QStringLiteral("Количество витков: 3.92156862745098"));
     // Pressed again, the same result is told again.
     QTest::keyClick(Button(), Qt::Key_Space);
-    QVERIFY(announced());
+    QCOMPARE(announcement(), QStringLiteral("Количество витков: 3.92156862745098"));
 
     ClickValueCell(4);
     QTest::keyClicks(Table()->Editor(), "24");
     QTest::mouseClick(Button(), Qt::LeftButton);
-    QVERIFY(announced());
-    QCOMPARE(description(), QStringLiteral("Количество витков: 7.84313725490196"));
+    QCOMPARE(announcement(), QStringLiteral("Количество витков: 7.84313725490196"));
     QCOMPARE(QApplication::focusWidget(), Button());
 
     // A failed calculation writes nothing and announces nothing; its error box speaks.
@@ -194,8 +200,7 @@ void MainWindowAccessibilityTest::aCalculationIsAnnouncedOnTheFocusedButton()
     QTest::keyClicks(Table()->Editor(), "x");
     QTest::mouseClick(Button(), Qt::LeftButton);
     QCOMPARE(boxes_->Take().size(), 1);
-    QVERIFY(!announced());
-    QCOMPARE(description(), QStringLiteral("Количество витков: 7.84313725490196"));
+    QCOMPARE(announcement(), QString());
 }
 
 VINTREL_GUI_TEST_MAIN(MainWindowAccessibilityTest)
