@@ -1,5 +1,6 @@
 #include "ui/value_list_editor.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -111,6 +112,12 @@ void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIn
     editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
     editor_->Load(current.data(Qt::EditRole).toString());
     PlaceEditor();
+    // The item view has just told a screen reader that the new cell took the
+    // focus; the focus is in the editor, now named after the new row.
+    if (editor_->hasFocus()) {
+        QAccessibleEvent focus(editor_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TValueListEditor::keyPressEvent(QKeyEvent* event) { HandleTableKey(event); }

@@ -44,22 +44,25 @@ public:
     AccessibilityEvents(const AccessibilityEvents&) = delete;
     AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
 
-    // The object of the last event of `type` since the last call, if any;
-    // of those whose object has `role`, if one is given.
-    QObject* TakeLastOf(QAccessible::Event type, std::optional<QAccessible::Role> role = {})
-    {
-        const QList<Sent> sent = std::exchange(sent_, {});
-        for (auto event = sent.crbegin(); event != sent.crend(); ++event) {
-            if (event->type == type && (!role || event->role == *role)) {
-                return event->object;
-            }
-        }
-        return nullptr;
-    }
+    // The events sent since the last call.
+    QList<Sent> Take() { return std::exchange(sent_, {}); }
 
 private:
     static inline QList<Sent> sent_;
 };
+
+// The object of the last of `sent` of `type`, if any; of those whose object
+// has `role`, if one is given.
+QObject* LastOf(const QList<AccessibilityEvents::Sent>& sent, QAccessible::Event type,
+                std::optional<QAccessible::Role> role = {})
+{
+    for (auto event = sent.crbegin(); event != sent.crend(); ++event) {
+        if (event->type == type && (!role || event->role == *role)) {
+            return event->object;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -140,15 +143,22 @@ void MainWindowAccessibilityTest::aScreenReaderFindsNamesAndRoles()
 void MainWindowAccessibilityTest::theCellEditorIsNamedAfterItsRow()
 {
     AccessibilityEvents events;
-    for (const int row : {3, 6, 1, 5}) {
-        ClickValueCell(row);
+    const auto checkEditorNamedAfter = [&](int row) {
         const QString key = Table()->model()->index(row - 1, ParameterTable::kKeyColumn).data().toString();
         QCOMPARE(AccessibleText(Table()->Editor(), QAccessible::Name), key);
-        QCOMPARE(events.TakeLastOf(QAccessible::NameChanged), Table()->Editor());
+        const QList<AccessibilityEvents::Sent> sent = events.Take();
+        QCOMPARE(LastOf(sent, QAccessible::NameChanged), Table()->Editor());
+        // The last focus event, the one a screen reader announces, is the editor's.
+        QCOMPARE(LastOf(sent, QAccessible::Focus), Table()->Editor());
+    };
+    for (const int row : {3, 6, 1, 5}) {
+        ClickValueCell(row);
+        checkEditorNamedAfter(row);
     }
     QTest::keyClick(Table()->Editor(), Qt::Key_Down);
-    QCOMPARE(AccessibleText(Table()->Editor(), QAccessible::Name), QStringLiteral("Количество витков"));
-    QCOMPARE(events.TakeLastOf(QAccessible::NameChanged), Table()->Editor());
+    checkEditorNamedAfter(6);
+    QTest::keyClick(Table()->Editor(), Qt::Key_Up, Qt::ControlModifier);
+    checkEditorNamedAfter(1);
 }
 
 void MainWindowAccessibilityTest::tabbingIntoTheTableFocusesTheNamedEditor()
@@ -163,11 +173,11 @@ void MainWindowAccessibilityTest::tabbingIntoTheTableFocusesTheNamedEditor()
     for (const Entry& entry : {Entry{Button(), Qt::Key_Tab, Qt::NoModifier},
                                Entry{Memo(), Qt::Key_Backtab, Qt::ShiftModifier}}) {
         entry.from->setFocus();
-        events.TakeLastOf(QAccessible::Focus);
+        events.Take();
         QTest::keyClick(entry.from, entry.key, entry.modifiers);
         QVERIFY(Table()->Editor()->hasFocus());
         // The last focus event is the one a screen reader announces.
-        QCOMPARE(events.TakeLastOf(QAccessible::Focus), Table()->Editor());
+        QCOMPARE(LastOf(events.Take(), QAccessible::Focus), Table()->Editor());
         QCOMPARE(AccessibleText(Table()->Editor(), QAccessible::Name),
                  QStringLiteral("Сечение магнитопровода (Ae), мм^2"));
     }
@@ -179,7 +189,7 @@ void MainWindowAccessibilityTest::aCalculationAnnouncesRowSix()
 {
     AccessibilityEvents events;
     const auto announcement = [&]() -> QString {
-        QObject* shown = events.TakeLastOf(QAccessible::ObjectShow, QAccessible::Notification);
+        QObject* shown = LastOf(events.Take(), QAccessible::ObjectShow, QAccessible::Notification);
         return shown ? AccessibleText(shown, QAccessible::Name) : QString();
     };
 
