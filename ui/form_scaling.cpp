@@ -1,30 +1,53 @@
 #include "ui/form_scaling.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QWidget>
 
 namespace vintrel {
+namespace {
 
-void ScaleFormForScreen(QWidget& form, int designPixelsPerInch, int designTextHeight)
+constexpr double kMetresPerInch = 0.0254;
+
+qreal TextHeightAt(const QFont& font, int pixelsPerInch)
 {
-    if (form.logicalDpiY() != designPixelsPerInch) {
-        ScaleForm(form, QFontMetrics(form.font()).height(), designTextHeight);
-    }
+    QImage device(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = qRound(pixelsPerInch / kMetresPerInch);
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    return QFontMetricsF(font, &device).height();
 }
 
-void ScaleForm(QWidget& form, int textHeight, int designTextHeight)
+}  // namespace
+
+int TextScale::Scaled(int length) const
 {
-    if (textHeight == designTextHeight || designTextHeight <= 0) {
+    if (!ChangesSizes()) {
+        return length;
+    }
+    return qRound(length * textHeight / designTextHeight);
+}
+
+TextScale ScreenTextScale(const QWidget& form, int designPixelsPerInch)
+{
+    if (form.logicalDpiY() == designPixelsPerInch) {
+        return {};
+    }
+    return {QFontMetricsF(form.font(), &form).height(), TextHeightAt(form.font(), designPixelsPerInch)};
+}
+
+void ScaleForm(QWidget& form, qreal textHeight, qreal designTextHeight)
+{
+    const TextScale scale{textHeight, designTextHeight};
+    if (!scale.ChangesSizes()) {
         return;
     }
-    const auto scale = [&](int length) {
-        return (length * textHeight + designTextHeight / 2) / designTextHeight;
-    };
     for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect g = control->geometry();
-        control->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
+        control->setGeometry(scale.Scaled(g.x()), scale.Scaled(g.y()), scale.Scaled(g.width()),
+                             scale.Scaled(g.height()));
     }
-    form.setFixedSize(scale(form.width()), scale(form.height()));
+    form.setFixedSize(scale.Scaled(form.width()), scale.Scaled(form.height()));
 }
 
 }  // namespace vintrel

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace vintrel {
 
-// A form is designed at `designPixelsPerInch` for a font whose text is
-// `designTextHeight` pixels high. On a screen of another resolution, where the
-// form's font then comes out at another text height, the client area and every
-// control's position and size are scaled by the ratio of the two heights.
-void ScaleFormForScreen(QWidget& form, int designPixelsPerInch, int designTextHeight);
+// How much larger the form's text is on its screen than at the resolution the
+// form was laid out for.
+struct TextScale {
+    qreal textHeight = 1;
+    qreal designTextHeight = 1;
+
+    bool ChangesSizes() const { return textHeight != designTextHeight && designTextHeight > 0; }
+    // `length` grown in the same ratio, to the nearest pixel.
+    int Scaled(int length) const;
+};
+
+// Measures the form's own font both on the form's screen and at
+// `designPixelsPerInch`, unrounded, so that the layout grows exactly as the
+// text it holds.
+TextScale ScreenTextScale(const QWidget& form, int designPixelsPerInch);
 
 // Scales the client area and the controls' geometry by textHeight / designTextHeight.
-void ScaleForm(QWidget& form, int textHeight, int designTextHeight);
+void ScaleForm(QWidget& form, qreal textHeight, qreal designTextHeight);
 
 }  // namespace vintrel

@@ -10,6 +10,7 @@ class TForm1;
 
 namespace vintrel {
 
+class Announcer;
 class TValueListEditor;
 
 // The main window, built from its form description: the help text, the
@@ -27,8 +28,14 @@ public slots:
     // The calculate command: the turn count of the table's inputs into row 6.
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void AnnounceTurnCount();
+
     std::unique_ptr<Ui::TForm1> ui_;
+    Announcer* announcer_;
 };
 
 }  // namespace vintrel

@@ -32,8 +32,6 @@ ValueCellEditor::ValueCellEditor(QWidget* parent) : QLineEdit(parent)
     setFrame(false);
     // A value text may be of any length; QLineEdit would cut a paste at 32,767.
     setMaxLength(std::numeric_limits<int>::max());
-    // Tab reaches the table, which hands the focus on to its editor.
-    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ValueCellEditor::Load(const QString& text)

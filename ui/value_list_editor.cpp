@@ -1,5 +1,6 @@
 #include "ui/value_list_editor.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -63,6 +64,9 @@ TValueListEditor::TValueListEditor(QWidget* parent)
     connect(editor_, &ValueCellEditor::tableKeyPressed, this, &TValueListEditor::HandleTableKey);
     // The value cell's editor is our own, always open; Qt's editors never start.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The focus, and so a screen reader's attention, goes straight to the
+    // editor of the current value cell, which is named after its row's key.
+    setFocusProxy(editor_);
     setCurrentIndex(model_->index(ParameterTableModel::ModelRow(kFirstRow), kValue));
 }
 
@@ -92,21 +96,27 @@ void TValueListEditor::SetKeyColumnWidth(int width)
     FitValueColumn();
 }
 
+void TValueListEditor::ScaleCells(const TextScale& scale)
+{
+    QHeaderView* rows = verticalHeader();
+    rows->setMinimumSectionSize(scale.Scaled(rows->minimumSectionSize()));
+    rows->setDefaultSectionSize(scale.Scaled(rows->defaultSectionSize()));
+    SetKeyColumnWidth(scale.Scaled(KeyColumnWidth()));
+}
+
 int TValueListEditor::CurrentRow() const { return ParameterTableModel::TableRow(currentIndex().row()); }
 
 void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
     editor_->Load(current.data(Qt::EditRole).toString());
     PlaceEditor();
-}
-
-void TValueListEditor::focusInEvent(QFocusEvent* event)
-{
-    QTableView::focusInEvent(event);
-    editor_->setFocus(event->reason());
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        editor_->selectAll();
+    // The item view has just told a screen reader that the new cell took the
+    // focus; the focus is in the editor, now named after the new row.
+    if (editor_->hasFocus()) {
+        QAccessibleEvent focus(editor_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 

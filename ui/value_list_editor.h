@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "calc/parameter_table.h"
+#include "ui/form_scaling.h"
 
 namespace vintrel {
 
@@ -34,6 +35,9 @@ public:
     int KeyColumnWidth() const;
     void SetKeyColumnWidth(int width);
     int ValueColumnWidth() const;
+    // Grows the rows and the key column with the text on a screen of another
+    // resolution, so every key stays whole.
+    void ScaleCells(const TextScale& scale);
 
     // The table row (1 to 6) of the current value cell.
     int CurrentRow() const;
@@ -41,7 +45,6 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -3,9 +3,10 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Liberation Sans stands in for Arial, the window's font, Cyrillic included.
+# Liberation Sans, the window's font, Cyrillic included, is built into the
+# program; the window's tests also run on a font setup of DejaVu fonts alone.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                qt6-base-dev libxcb1-dev fonts-liberation2)
+                qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
 # The end-to-end tests run the program on a virtual X server; the core is also
 # built for 64-bit ARM and run under qemu-user, and fuzzed with Clang's libFuzzer.
 TEST_PACKAGES=(xvfb xauth libx11-dev g++-aarch64-linux-gnu qemu-user googletest)
@@ -19,6 +20,9 @@ DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 # The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
 # and checked with lintian, desktop-file-validate and appstreamcli.
 PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
+# What a screen reader is told is tested on a session bus with the desktop's
+# accessibility bus switched on.
+ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "app/error_box.h"
 #include "calc/parameter_table.h"
+#include "drawn_whole.h"
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
 #include "ui/button.h"
@@ -29,6 +31,16 @@ namespace {
 
 const QString kDefaultTurns = QStringLiteral("3.92156862745098");
 const QString kNotYetCalculated = QStringLiteral("предстоит посчитать");
+
+// The pixels along a control's edge, inside and out, where styles draw focus.
+QImage EdgeOf(const QImage& window, const QWidget& control)
+{
+    constexpr int kBand = 3;
+    QImage edge = window.copy(control.geometry().adjusted(-kBand, -kBand, kBand, kBand));
+    QPainter clear(&edge);
+    clear.fillRect(edge.rect().adjusted(2 * kBand, 2 * kBand, -2 * kBand, -2 * kBand), Qt::black);
+    return edge;
+}
 
 }  // namespace
 
@@ -62,6 +74,8 @@ private slots:
     void theRealErrorBoxComesUpAndGivesTheFocusBack();
     void scalingMovesAndSizesTheControlsButNotTheColumns();
     void screenshotAfterACalculationShowsEveryTextWhole();
+    void everyControlDrawsWithTheBuiltInFont();
+    void everyControlShowsItsFocusFromTheFirstPaint();
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
@@ -469,18 +483,38 @@ void MainWindowTest::scalingMovesAndSizesTheControlsButNotTheColumns()
 void MainWindowTest::screenshotAfterACalculationShowsEveryTextWhole()
 {
     QTest::keyClick(Button(), Qt::Key_Return);
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("vintrel-window.png");
-    QVERIFY(form_->grab().save(path));
+    // Each run of this test under another font setup names its own picture.
+    const QString name = qEnvironmentVariable("VINTREL_SCREENSHOT", QStringLiteral("vintrel-window.png"));
+    QVERIFY(form_->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
 
-    // Texts are drawn with a small inset; each must fit its cell.
-    const QFontMetrics metrics(Table()->font());
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            const QString text = Table()->model()->index(row, column).data().toString();
-            QVERIFY2(metrics.horizontalAdvance(text) + 6 <= Table()->columnWidth(column), qPrintable(text));
-        }
+    const QStringList cut = testing::HelpLinesNotDrawnWhole(*Memo()) + testing::CellTextsNotDrawnWhole(*Table());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    QVERIFY(testing::CaptionDrawnWhole(*Button()));
+}
+
+// Also run where the machine has no Liberation Sans: the window must not
+// depend on the fonts installed.
+void MainWindowTest::everyControlDrawsWithTheBuiltInFont()
+{
+    for (const QWidget* widget : form_->findChildren<QWidget*>()) {
+        QVERIFY2(QFontInfo(widget->font()).family() == QStringLiteral("Liberation Sans"),
+                 qPrintable(widget->metaObject()->className() + (": " + QFontInfo(widget->font()).family())));
     }
-    QVERIFY(QFontMetrics(Button()->font()).horizontalAdvance(Button()->text()) < Button()->width());
+}
+
+void MainWindowTest::everyControlShowsItsFocusFromTheFirstPaint()
+{
+    // No key has been pressed yet: the button already shows its focus.
+    QCOMPARE(QApplication::focusWidget(), Button());
+    const QImage buttonFocused = form_->grab().toImage();
+    Table()->setFocus(Qt::MouseFocusReason);
+    const QImage tableFocused = form_->grab().toImage();
+    Memo()->setFocus(Qt::MouseFocusReason);
+    const QImage memoFocused = form_->grab().toImage();
+
+    QVERIFY(EdgeOf(buttonFocused, *Button()) != EdgeOf(memoFocused, *Button()));
+    QVERIFY(EdgeOf(tableFocused, *Table()) != EdgeOf(buttonFocused, *Table()));
+    QVERIFY(EdgeOf(memoFocused, *Memo()) != EdgeOf(tableFocused, *Memo()));
 }
 
 VINTREL_GUI_TEST_MAIN(MainWindowTest)
