@@ -10,37 +10,36 @@ namespace {
 constexpr int kShownDigits = 15;
 constexpr std::uint64_t kPowerOfTen15 = 1'000'000'000'000'000ULL;
 
-std::string Layout(std::string_view digits, int exponent, bool negative, char separator)
+NumberText Layout(std::string_view digits, int exponent, bool negative, char separator)
 {
     const int count = static_cast<int>(digits.size());
-    std::string text;
-    text.reserve(24);
+    NumberText text;
     if (negative) {
-        text += '-';
+        text.Append('-');
     }
     if (exponent > kShownDigits || exponent < -3) {
-        text += digits[0];
+        text.Append(digits[0]);
         if (count > 1) {
-            text += separator;
-            text += digits.substr(1);
+            text.Append(separator);
+            text.Append(digits.substr(1));
         }
-        text += 'E';
+        text.Append('E');
         char power[8];
-        text.append(power, std::to_chars(power, power + sizeof power, exponent - 1).ptr);
+        text.Append({power, std::to_chars(power, power + sizeof power, exponent - 1).ptr});
     } else if (exponent >= 1) {
         if (count > exponent) {
-            text += digits.substr(0, static_cast<std::size_t>(exponent));
-            text += separator;
-            text += digits.substr(static_cast<std::size_t>(exponent));
+            text.Append(digits.substr(0, static_cast<std::size_t>(exponent)));
+            text.Append(separator);
+            text.Append(digits.substr(static_cast<std::size_t>(exponent)));
         } else {
-            text += digits;
-            text.append(static_cast<std::size_t>(exponent - count), '0');
+            text.Append(digits);
+            text.AppendZeros(static_cast<std::size_t>(exponent - count));
         }
     } else {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-exponent), '0');
-        text += digits;
+        text.Append('0');
+        text.Append(separator);
+        text.AppendZeros(static_cast<std::size_t>(-exponent));
+        text.Append(digits);
     }
     return text;
 }
@@ -54,7 +53,7 @@ int EstimateDecimalExponent(int binaryExponent)
     return (scaled % 65536 < 0 ? quotient - 1 : quotient) + 1;
 }
 
-std::string FormatWorkingDigits(std::uint64_t working, int exponent, bool negative, char separator)
+NumberText FormatWorkingDigits(std::uint64_t working, int exponent, bool negative, char separator)
 {
     // Only the 16th digit decides, so a 16th digit of exactly 5 always rounds up.
     std::uint64_t shown = working / 1000;
@@ -76,5 +75,7 @@ std::string FormatWorkingDigits(std::uint64_t working, int exponent, bool negati
 }  // namespace detail
 
 std::string FloatToStr(Extended value) { return BasicFloatToStr(value); }
+
+NumberText FloatToText(Extended value) { return BasicFloatToText(value); }
 
 }  // namespace vintrel

@@ -73,7 +73,7 @@ public:
         } else {
             ++counts_.failed;
         }
-        WriteLineWithField(line, result.text);
+        WriteLineWithField(line, result.Text());
     }
 
     const BatchCounts& Counts() const { return counts_; }
@@ -112,8 +112,8 @@ private:
     {
         const std::size_t count = Split(line);
         if (count != kInputValueCount) {
-            return {false, ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " +
-                                        std::to_string(count) + " found")};
+            return {false, {}, ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " +
+                                            std::to_string(count) + " found")};
         }
         return CalculateTurnCountOutcome(fields_);
     }
