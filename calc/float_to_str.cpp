@@ -1,5 +1,6 @@
 #include "calc/float_to_str.h"
 
+#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -9,6 +10,28 @@ namespace {
 
 constexpr int kShownDigits = 15;
 constexpr std::uint64_t kPowerOfTen15 = 1'000'000'000'000'000ULL;
+constexpr std::uint64_t kPowerOfTen8 = 100'000'000ULL;
+
+// "00", "01", … "99": two digits per division halve the divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The eight digits of a value below 10^8, leading zeros included.
+void WriteEightDigits(std::uint32_t value, char* out)
+{
+    for (int at = 6; at >= 0; at -= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        out[at] = kDigitPairs[2 * pair];
+        out[at + 1] = kDigitPairs[2 * pair + 1];
+    }
+}
 
 NumberText Layout(std::string_view digits, int exponent, bool negative, char separator)
 {
@@ -64,12 +87,16 @@ NumberText FormatWorkingDigits(std::uint64_t working, int exponent, bool negativ
         shown /= 10;
         ++exponent;
     }
-    while (shown % 10 == 0) {
-        shown /= 10;
+    // Eighteen working digits leave exactly fifteen here, written as the seven
+    // digits above 10^8 and the eight below it.
+    char digits[kShownDigits + 1];
+    WriteEightDigits(static_cast<std::uint32_t>(shown / kPowerOfTen8), digits);
+    WriteEightDigits(static_cast<std::uint32_t>(shown % kPowerOfTen8), digits + 8);
+    std::string_view shownDigits(digits + 1, kShownDigits);
+    while (shownDigits.back() == '0') {
+        shownDigits.remove_suffix(1);
     }
-    char digits[kShownDigits];
-    const char* end = std::to_chars(digits, digits + kShownDigits, shown).ptr;
-    return Layout(std::string_view(digits, static_cast<std::size_t>(end - digits)), exponent, negative, separator);
+    return Layout(shownDigits, exponent, negative, separator);
 }
 
 }  // namespace detail
