@@ -64,6 +64,8 @@ std::string BasicFloatToStr(Ext value)
 namespace detail {
 
 inline constexpr int kWorkingDigits = 18;
+inline constexpr std::uint64_t kPowerOfTen17 = 100'000'000'000'000'000ULL;
+inline constexpr std::uint64_t kPowerOfTen18 = 1'000'000'000'000'000'000ULL;
 
 // floor(e × log10 2) + 1, with 19728/65536 standing for log10 2 and the
 // division rounding towards minus infinity.
@@ -91,19 +93,23 @@ NumberText BasicFloatToText(Ext value)
     const Ext magnitude = value.Abs();
     int exponent = detail::EstimateDecimalExponent(magnitude.BinaryExponent());
 
-    // Normalise to 18 digits: the estimate may be one off either way.
-    const PowerOfTenTables<Ext>& powers = PowersOfTen<Ext>();
+    // Normalise to 18 digits: the estimate may be one off either way. As
+    // 19728/65536 falls short of log10 2 by less than 5e-6 and e stays below
+    // 16384, the estimate is above log10 |x| - 0.38, so the scaled value stays
+    // below 2.4 × 10^18, inside the 2^62 that RoundToUint64 takes. Every
+    // integer here is exact in extended, so comparing and × 10 on integers
+    // give the same digits.
     const Ext ten = 10;
-    Ext y = ScaleByPowerOfTen(magnitude, detail::kWorkingDigits - exponent).RoundToInteger();
-    if (y >= powers.ones[detail::kWorkingDigits]) {
-        y = (y / ten).RoundToInteger();
+    std::uint64_t y = ScaleByPowerOfTen(magnitude, detail::kWorkingDigits - exponent).RoundToUint64();
+    if (y >= detail::kPowerOfTen18) {
+        y = (Ext::FromInteger(y) / ten).RoundToUint64();
         ++exponent;
     }
-    if (y < powers.ones[detail::kWorkingDigits - 1]) {
-        y = y * ten;
+    if (y < detail::kPowerOfTen17) {
+        y *= 10;
         --exponent;
     }
-    return detail::FormatWorkingDigits(y.ToUint64(), exponent, value.SignBit(), separator);
+    return detail::FormatWorkingDigits(y, exponent, value.SignBit(), separator);
 }
 
 }  // namespace vintrel
