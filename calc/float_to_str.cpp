@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace vintrel {
@@ -22,14 +23,15 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// The eight digits of a value below 10^8, leading zeros included.
+// The eight digits of a value below 10^8, leading zeros included. Each pair
+// is copied whole: merged into wider stores, the digits were read back
+// through a stalled load, several percent of the batch's time.
 void WriteEightDigits(std::uint32_t value, char* out)
 {
     for (int at = 6; at >= 0; at -= 2) {
         const std::uint32_t pair = value % 100;
         value /= 100;
-        out[at] = kDigitPairs[2 * pair];
-        out[at + 1] = kDigitPairs[2 * pair + 1];
+        std::memcpy(out + at, &kDigitPairs[2 * pair], 2);
     }
 }
 
