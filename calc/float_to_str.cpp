@@ -1,6 +1,8 @@
 #include "calc/float_to_str.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace vintrel {
@@ -9,38 +11,60 @@ namespace {
 
 constexpr int kShownDigits = 15;
 constexpr std::uint64_t kPowerOfTen15 = 1'000'000'000'000'000ULL;
+constexpr std::uint64_t kPowerOfTen8 = 100'000'000ULL;
 
-std::string Layout(std::string_view digits, int exponent, bool negative, char separator)
+// "00", "01", … "99": two digits per division halve the divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The eight digits of a value below 10^8, leading zeros included. Each pair
+// is copied whole: merged into wider stores, the digits were read back
+// through a stalled load, several percent of the batch's time.
+void WriteEightDigits(std::uint32_t value, char* out)
+{
+    for (int at = 6; at >= 0; at -= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        std::memcpy(out + at, &kDigitPairs[2 * pair], 2);
+    }
+}
+
+NumberText Layout(std::string_view digits, int exponent, bool negative, char separator)
 {
     const int count = static_cast<int>(digits.size());
-    std::string text;
-    text.reserve(24);
+    NumberText text;
     if (negative) {
-        text += '-';
+        text.Append('-');
     }
     if (exponent > kShownDigits || exponent < -3) {
-        text += digits[0];
+        text.Append(digits[0]);
         if (count > 1) {
-            text += separator;
-            text += digits.substr(1);
+            text.Append(separator);
+            text.Append(digits.substr(1));
         }
-        text += 'E';
+        text.Append('E');
         char power[8];
-        text.append(power, std::to_chars(power, power + sizeof power, exponent - 1).ptr);
+        text.Append({power, std::to_chars(power, power + sizeof power, exponent - 1).ptr});
     } else if (exponent >= 1) {
         if (count > exponent) {
-            text += digits.substr(0, static_cast<std::size_t>(exponent));
-            text += separator;
-            text += digits.substr(static_cast<std::size_t>(exponent));
+            text.Append(digits.substr(0, static_cast<std::size_t>(exponent)));
+            text.Append(separator);
+            text.Append(digits.substr(static_cast<std::size_t>(exponent)));
         } else {
-            text += digits;
-            text.append(static_cast<std::size_t>(exponent - count), '0');
+            text.Append(digits);
+            text.AppendZeros(static_cast<std::size_t>(exponent - count));
         }
     } else {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-exponent), '0');
-        text += digits;
+        text.Append('0');
+        text.Append(separator);
+        text.AppendZeros(static_cast<std::size_t>(-exponent));
+        text.Append(digits);
     }
     return text;
 }
@@ -54,7 +78,7 @@ int EstimateDecimalExponent(int binaryExponent)
     return (scaled % 65536 < 0 ? quotient - 1 : quotient) + 1;
 }
 
-std::string FormatWorkingDigits(std::uint64_t working, int exponent, bool negative, char separator)
+NumberText FormatWorkingDigits(std::uint64_t working, int exponent, bool negative, char separator)
 {
     // Only the 16th digit decides, so a 16th digit of exactly 5 always rounds up.
     std::uint64_t shown = working / 1000;
@@ -65,16 +89,22 @@ std::string FormatWorkingDigits(std::uint64_t working, int exponent, bool negati
         shown /= 10;
         ++exponent;
     }
-    while (shown % 10 == 0) {
-        shown /= 10;
+    // Eighteen working digits leave exactly fifteen here, written as the seven
+    // digits above 10^8 and the eight below it.
+    char digits[kShownDigits + 1];
+    WriteEightDigits(static_cast<std::uint32_t>(shown / kPowerOfTen8), digits);
+    WriteEightDigits(static_cast<std::uint32_t>(shown % kPowerOfTen8), digits + 8);
+    std::string_view shownDigits(digits + 1, kShownDigits);
+    while (shownDigits.back() == '0') {
+        shownDigits.remove_suffix(1);
     }
-    char digits[kShownDigits];
-    const char* end = std::to_chars(digits, digits + kShownDigits, shown).ptr;
-    return Layout(std::string_view(digits, static_cast<std::size_t>(end - digits)), exponent, negative, separator);
+    return Layout(shownDigits, exponent, negative, separator);
 }
 
 }  // namespace detail
 
 std::string FloatToStr(Extended value) { return BasicFloatToStr(value); }
+
+NumberText FloatToText(Extended value) { return BasicFloatToText(value); }
 
 }  // namespace vintrel

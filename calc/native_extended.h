@@ -41,6 +41,16 @@ public:
     double ToDouble() const { return static_cast<double>(value_); }
     std::uint64_t ToUint64() const { return static_cast<std::uint64_t>(value_); }
     NativeExtended RoundToInteger() const { return Of(std::rint(value_)); }
+    // RoundToInteger().ToUint64() for a value from 0 to below 2^62, in one
+    // instruction: the unit's own store as an integer rounds in the mode in
+    // force, as rint does, and spares both rint and the switch to truncation
+    // that a cast needs.
+    std::uint64_t RoundToUint64() const
+    {
+        std::int64_t integer;
+        asm("fistpll %0" : "=m"(integer) : "t"(value_) : "st");
+        return static_cast<std::uint64_t>(integer);
+    }
     // Read from the exponent field where the value is normal, which spares a
     // library call on the path of every number shown.
     int BinaryExponent() const

@@ -95,24 +95,27 @@ std::array<Ext, N> ExtendedValues(const std::array<ExtendedBits, N>& bits)
 }
 
 template <class Ext>
-const PowerOfTenTables<Ext>& PowersOfTen()
+PowerOfTenTables<Ext> MakePowersOfTen()
 {
-    static const PowerOfTenTables<Ext> tables = {ExtendedValues<Ext>(kPowersOfTenBits),
-                                                 ExtendedValues<Ext>(kPowersOfTen32Bits),
-                                                 ExtendedValues<Ext>(kPowersOfTen512Bits)};
+    return {ExtendedValues<Ext>(kPowersOfTenBits), ExtendedValues<Ext>(kPowersOfTen32Bits),
+            ExtendedValues<Ext>(kPowersOfTen512Bits)};
+}
+
+// Built once; the building is kept out of line so that this stays small
+// enough to be inlined on every conversion's path.
+template <class Ext>
+inline const PowerOfTenTables<Ext>& PowersOfTen()
+{
+    static const PowerOfTenTables<Ext> tables = MakePowersOfTen<Ext>();
     return tables;
 }
 
-// value × 10^n, or value ÷ 10^-n for a negative n, rounded to extended after
-// each table factor: the power of 10^(n mod 32) first, then the 32-step, then
-// the 512-step, so that the result is the same to the last bit everywhere.
-// n ≥ 5120 gives infinity, n ≤ -5120 gives zero.
+namespace detail {
+
+// ScaleByPowerOfTen for any n.
 template <class Ext>
-Ext ScaleByPowerOfTen(Ext value, long long n)
+Ext ScaleByAnyPowerOfTen(Ext value, long long n)
 {
-    if (n == 0) {
-        return value;
-    }
     if (n >= kPowerOfTenLimit) {
         return Ext(std::numeric_limits<double>::infinity());
     }
@@ -131,6 +134,27 @@ Ext ScaleByPowerOfTen(Ext value, long long n)
         value = apply(value, powers.fiveHundredTwelves[step512 - 1]);
     }
     return value;
+}
+
+}  // namespace detail
+
+// value × 10^n, or value ÷ 10^-n for a negative n, rounded to extended after
+// each table factor: the power of 10^(n mod 32) first, then the 32-step, then
+// the 512-step, so that the result is the same to the last bit everywhere.
+// n ≥ 5120 gives infinity, n ≤ -5120 gives zero.
+template <class Ext>
+inline Ext ScaleByPowerOfTen(Ext value, long long n)
+{
+    // Nearly every text and number needs no factor or the first table's
+    // alone; kept this small, that path is inlined where it is called.
+    if (n == 0) {
+        return value;
+    }
+    if (n > -32 && n < 32) {
+        const Ext power = PowersOfTen<Ext>().ones[static_cast<std::size_t>(n > 0 ? n : -n)];
+        return n > 0 ? value * power : value / power;
+    }
+    return detail::ScaleByAnyPowerOfTen(value, n);
 }
 
 }  // namespace vintrel

@@ -31,6 +31,8 @@ public:
     std::uint64_t ToUint64() const;
     // The nearest integer, ties to even, keeping the sign of a zero.
     SoftExtended RoundToInteger() const;
+    // RoundToInteger().ToUint64(), for a value from 0 to below 2^62.
+    std::uint64_t RoundToUint64() const { return RoundToInteger().ToUint64(); }
     // e with 2^e <= |x| < 2^(e+1), for a finite non-zero x.
     int BinaryExponent() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "calc/decimal_separator.h"
@@ -58,6 +60,39 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Reads digits as acc = acc × 10 + digit, each step rounded to extended.
+// While the integer read so far stays below 2^64, acc × 10 and acc × 10 +
+// digit are integers below 2^64 too, which the 64-bit significand holds
+// exactly: no step rounds, and the extended accumulator equals that integer.
+// So it is kept as an integer, widened once (exactly), and only digits beyond
+// 2^64 go through extended arithmetic, from the same value.
+template <class Ext>
+class DigitAccumulator {
+public:
+    void Add(int digit)
+    {
+        if (!extended_) {
+            if (integer_ <= kLargestExactlyGrown) {
+                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+                return;
+            }
+            extended_ = true;
+            value_ = Ext::FromInteger(integer_);
+        }
+        value_ = value_ * Ext(10) + Ext(digit);
+    }
+
+    Ext Value() const { return extended_ ? value_ : Ext::FromInteger(integer_); }
+
+private:
+    // The largest integer that × 10 + 9 keeps below 2^64.
+    static constexpr std::uint64_t kLargestExactlyGrown = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+
+    std::uint64_t integer_ = 0;
+    bool extended_ = false;
+    Ext value_;
+};
+
 }  // namespace detail
 
 template <class Ext>
@@ -72,20 +107,18 @@ Ext BasicStrToFloat(std::string_view text)
         negative = reader.Take('-');
     }
 
-    // Each step is rounded to extended; up to 19 digits the accumulator is exact.
-    const Ext ten = 10;
-    Ext accumulator = 0;
+    detail::DigitAccumulator<Ext> digits;
     bool tookMantissa = false;
     long long fractionDigits = 0;
     int digit = 0;
     while (reader.TakeDigit(digit)) {
-        accumulator = accumulator * ten + Ext(digit);
+        digits.Add(digit);
         tookMantissa = true;
     }
     if (reader.Take(separator)) {
         tookMantissa = true;
         while (reader.TakeDigit(digit)) {
-            accumulator = accumulator * ten + Ext(digit);
+            digits.Add(digit);
             ++fractionDigits;
         }
     }
@@ -114,6 +147,7 @@ Ext BasicStrToFloat(std::string_view text)
 
     // An overflowed accumulator is infinite and stays so, but a large negative
     // power could still scale it to zero: it is checked on its own.
+    const Ext accumulator = digits.Value();
     if (accumulator.IsInf()) {
         detail::RejectValueText(text);
     }

@@ -6,7 +6,7 @@ TurnInputs ReadTurnInputs(const ParameterTable& table) { return BasicReadTurnInp
 
 double TurnCount(const TurnInputs& inputs) { return BasicTurnCount<Extended>(inputs); }
 
-std::string TurnCountText(const InputTexts& texts) { return BasicTurnCountText<Extended>(texts); }
+NumberText TurnCountText(const InputTexts& texts) { return BasicTurnCountText<Extended>(texts); }
 
 void CalculateTurnCount(ParameterTable& table) { BasicCalculateTurnCount<Extended>(table); }
 

@@ -35,7 +35,7 @@ double TurnCount(const TurnInputs& inputs);
 
 // The text row 6 shows for five value texts: the calculate command without the
 // table, for a front end that holds the texts itself. Throws as above.
-std::string TurnCountText(const InputTexts& texts);
+NumberText TurnCountText(const InputTexts& texts);
 
 // The calculate command: reads rows 1 to 5 and, only when all of it succeeds,
 // writes the turn count's text into row 6.
@@ -49,7 +49,7 @@ TurnInputs BasicReadTurnInputs(const ParameterTable& table);
 template <class Ext>
 double BasicTurnCount(const TurnInputs& inputs);
 template <class Ext>
-std::string BasicTurnCountText(const InputTexts& texts);
+NumberText BasicTurnCountText(const InputTexts& texts);
 template <class Ext>
 void BasicCalculateTurnCount(ParameterTable& table);
 
@@ -133,16 +133,16 @@ double BasicTurnCount(const TurnInputs& in)
 }
 
 template <class Ext>
-std::string BasicTurnCountText(const InputTexts& texts)
+NumberText BasicTurnCountText(const InputTexts& texts)
 {
-    return BasicFloatToStr(Ext(BasicTurnCount<Ext>(BasicReadTurnInputs<Ext>(texts))));
+    return BasicFloatToText(Ext(BasicTurnCount<Ext>(BasicReadTurnInputs<Ext>(texts))));
 }
 
 template <class Ext>
 void BasicCalculateTurnCount(ParameterTable& table)
 {
-    const std::string text = BasicTurnCountText<Ext>(detail::TableTexts(table).texts);
-    table.SetCells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow, text);
+    const NumberText text = BasicTurnCountText<Ext>(detail::TableTexts(table).texts);
+    table.SetCells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow, text.View());
 }
 
 }  // namespace vintrel

@@ -20,7 +20,10 @@ namespace {
 constexpr std::string_view kFieldSeparators = ",;\t";
 constexpr std::string_view kTurnCountColumn = "N";
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
 
 // The separators the first line may use are those the decimal separator
 // leaves free; finding only the decimal separator there is a conflict.
@@ -73,27 +76,32 @@ public:
         } else {
             ++counts_.failed;
         }
-        WriteLineWithField(line, result.text);
+        WriteLineWithField(line, result.Text());
     }
 
     const BatchCounts& Counts() const { return counts_; }
 
 private:
     // Splits the line into `fields_` and gives how many fields it has; those
-    // beyond the fifth are counted, not kept.
+    // beyond the fifth are counted, not kept. One pass over the characters:
+    // the fields are short, so a library search per field costs more.
     std::size_t Split(std::string_view line)
     {
         std::size_t count = 0;
-        for (std::size_t start = 0;; ++count) {
-            const std::size_t end = line.find(fieldSeparator_, start);
-            if (count < fields_.size()) {
-                fields_[count] = line.substr(start, end - start);
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == fieldSeparator_) {
+                if (count < fields_.size()) {
+                    fields_[count] = line.substr(start, i - start);
+                }
+                ++count;
+                start = i + 1;
             }
-            if (end == std::string_view::npos) {
-                return count + 1;
-            }
-            start = end + 1;
         }
+        if (count < fields_.size()) {
+            fields_[count] = line.substr(start);
+        }
+        return count + 1;
     }
 
     bool IsHeader(std::string_view line)
@@ -112,8 +120,8 @@ private:
     {
         const std::size_t count = Split(line);
         if (count != kInputValueCount) {
-            return {false, ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " +
-                                        std::to_string(count) + " found")};
+            return {false, {}, ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " +
+                                            std::to_string(count) + " found")};
         }
         return CalculateTurnCountOutcome(fields_);
     }

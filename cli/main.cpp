@@ -53,7 +53,7 @@ int RunSingleCommand(const CommandLine& commandLine)
     }
     const TurnCountOutcome result = CalculateTurnCountOutcome(texts);
     std::FILE* const stream = result.computed ? stdout : stderr;
-    Write(stream, result.text);
+    Write(stream, result.Text());
     Write(stream, "\n");
     return result.computed ? kExitComputed : kExitFailed;
 }

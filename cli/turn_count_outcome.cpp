@@ -8,9 +8,9 @@ namespace vintrel {
 TurnCountOutcome CalculateTurnCountOutcome(const InputTexts& texts)
 {
     try {
-        return {true, TurnCountText(texts)};
+        return {true, TurnCountText(texts), {}};
     } catch (const Exception& error) {
-        return {false, ErrorBoxText(error.Message())};
+        return {false, {}, ErrorBoxText(error.Message())};
     }
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/turn_count.h"
 
 namespace vintrel {
 
 // What the calculate command gives for five value texts: the text row 6 then
-// shows, or, when it fails, the text the error box would show instead.
+// shows, or, when it fails, the text the error box would show instead. The
+// turn count is held in place, so a computed line allocates nothing.
 struct TurnCountOutcome {
     bool computed;
-    std::string text;
+    NumberText turnCount;
+    std::string error;
+
+    std::string_view Text() const { return computed ? turnCount.View() : std::string_view(error); }
 };
 
 TurnCountOutcome CalculateTurnCountOutcome(const InputTexts& texts);

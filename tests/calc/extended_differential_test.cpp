@@ -186,6 +186,14 @@ TEST(ExtendedBackends, AgreeOnAMillionOperationsBitForBit)
             mismatches.Check(nativeWhole == softWhole,
                              [&] { return Describe("to integer", a, {}) + Results(nativeWhole, softWhole); });
         }
+        if (!sa.IsNaN() && !sa.SignBit() && sa < SoftExtended(0x1p62)) {
+            const std::uint64_t nativeRounded = na.RoundToUint64();
+            const std::uint64_t stepwise = na.RoundToInteger().ToUint64();
+            const std::uint64_t softRounded = sa.RoundToUint64();
+            mismatches.Check(nativeRounded == stepwise && softRounded == stepwise, [&] {
+                return Describe("round to uint64", a, {}) + Results(nativeRounded, softRounded);
+            });
+        }
         if (!sa.IsNaN() && !sa.IsInf() && !sa.IsZero()) {
             mismatches.Check(na.BinaryExponent() == sa.BinaryExponent(), [&] {
                 return Describe("binary exponent", a, {}) + Results(na.BinaryExponent(), sa.BinaryExponent());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "calc/exceptions.h"
 #include "calc/float_to_str.h"
@@ -197,6 +198,50 @@ TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
             << text;
     }
 #endif
+}
+
+// The integer accumulation must give the bits of acc = acc × 10 + digit done
+// step by step in extended: around 2^64, where it hands over to extended
+// arithmetic, and far beyond it, where the steps round.
+TEST(StrToFloat, AccumulatesDigitsToTheBitsOfStepwiseExtendedArithmetic)
+{
+    const auto stepwise = [](const std::string& digits) {
+        Extended accumulator = 0;
+        for (const char c : digits) {
+            accumulator = accumulator * Extended(10) + Extended(c - '0');
+        }
+        return accumulator;
+    };
+    const auto accumulated = [](const std::string& digits) {
+        detail::DigitAccumulator<Extended> accumulator;
+        for (const char c : digits) {
+            accumulator.Add(c - '0');
+        }
+        return accumulator.Value();
+    };
+
+    std::vector<std::string> corpus = {
+        "0", "000", "1844674407370955160", "18446744073709551609", "18446744073709551610",
+        "18446744073709551615", "18446744073709551616", "18446744073709551619", "184467440737095516159",
+        "99999999999999999999", "9999999999999999999999999", std::string(5000, '9'),
+    };
+    std::mt19937_64 random(64);
+    for (int i = 0; i < 300000; ++i) {
+        // Mostly around the 19 or 20 digits where 2^64 lies.
+        const int digitCount = 1 + static_cast<int>(i % 3 == 0 ? random() % 40 : 17 + random() % 5);
+        std::string digits;
+        const bool nearLimit = random() % 4 == 0;
+        for (int d = 0; d < digitCount; ++d) {
+            digits += nearLimit && d < 20 ? "18446744073709551615"[d] : static_cast<char>('0' + random() % 10);
+        }
+        if (nearLimit && random() % 2 == 0 && !digits.empty()) {
+            digits.back() = static_cast<char>('0' + random() % 10);
+        }
+        corpus.push_back(std::move(digits));
+    }
+    for (const std::string& digits : corpus) {
+        ASSERT_EQ(accumulated(digits).Bits(), stepwise(digits).Bits()) << digits;
+    }
 }
 
 }  // namespace
