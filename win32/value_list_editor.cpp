@@ -333,8 +333,9 @@ void TValueListEditor::MoveToRow(int row)
         return;
     }
     currentRow_ = row;
-    PlaceEditor();
+    // Loaded before it moves: the text it leaves, however long, is not drawn again.
     LoadEditor();
+    PlaceEditor();
 }
 
 void TValueListEditor::FitValueColumn()

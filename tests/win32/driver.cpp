@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kWindowTimeout = 30s;
-constexpr auto kStepTimeout = 10s;
+constexpr auto kStepTimeout = 20s;
 // Time for input to reach the program where nothing visible is expected to change.
 constexpr auto kSettleTime = 400ms;
 
@@ -367,7 +367,7 @@ struct MainWindow {
     void TabIntoTable() const
     {
         Press(VK_TAB);
-        Check(WaitUntil([&] { return program.Focus() == editor; }), "Tab did not reach the table's editor");
+        Check(WaitUntil([&] { return program.Focus() == editor; }, patience), "Tab did not reach the table's editor");
     }
 
     // Row by row from the current one, or straight to the first or last.
@@ -376,7 +376,8 @@ struct MainWindow {
         for (int tabs = 0; tabs < 3 && program.Focus() != editor; ++tabs) {
             const HWND before = program.Focus();
             Press(VK_TAB);
-            WaitUntil([&] { return program.Focus() != before; });
+            // The table itself has the focus only on its way to its editor.
+            WaitUntil([&] { return program.Focus() != before && program.Focus() != table; }, patience);
         }
         if (row == 1 || row == 6) {
             Press(row == 1 ? VK_UP : VK_DOWN, {VK_CONTROL});
@@ -385,7 +386,9 @@ struct MainWindow {
                 Press(r < row ? VK_DOWN : VK_UP);
             }
         }
-        Check(WaitUntil([&] { return CurrentRow() == row; }), "could not move to row " + std::to_string(row));
+        Check(WaitUntil([&] { return CurrentRow() == row; }, patience),
+              "could not move to row " + std::to_string(row) + ": on row " + std::to_string(CurrentRow()) +
+                  ", the focus on a " + Narrow(ClassOf(program.Focus())));
     }
 
     // The value text of a row as its editor shows it.
@@ -395,7 +398,14 @@ struct MainWindow {
         return TextOf(editor);
     }
 
-    void ClickButton() const { ClickAt(CentreOf(button)); }
+    // A click gives the button the focus: once it has it, or an error box has
+    // taken it, the click has been taken.
+    void ClickButton() const
+    {
+        ClickAt(CentreOf(button));
+        Check(WaitUntil([&] { return program.Focus() == button || !program.ErrorBoxes().empty(); }, patience),
+              "the click did not reach the button");
+    }
 
     // Waits for the turn count row to show `expected`, looked at from the table.
     void ExpectTurnCount(const std::wstring& expected) const
@@ -404,11 +414,13 @@ struct MainWindow {
             TabIntoTable();
         }
         GoToRow(6);
-        WaitUntil([&] { return TextOf(editor) == expected; });
+        WaitUntil([&] { return TextOf(editor) == expected; }, patience);
         CheckText(TextOf(editor), expected, "row 6");
     }
 
     const Program& program;
+    // How long a step may take; Wine's EDIT is slow with very long texts.
+    std::chrono::milliseconds patience = kStepTimeout;
     HWND form;
     HWND button = nullptr;
     HWND table = nullptr;
@@ -648,29 +660,27 @@ void ErrorsShowOneBoxPerClick(const Paths& paths)
 struct LongTextCase {
     const char* name;
     std::size_t length;
-    bool throughClipboard;
 };
 
 // Leading zeros do not count, so only the whole text reads as 51: cut
 // anywhere, it would read as 0 and divide by zero.
-void LongTextsInACellAreUsedWhole(const Paths& paths)
+void LongTextsPastedIntoACellAreUsedWhole(const Paths& paths)
 {
     const LongTextCase cases[] = {
-        {"64 KiB pasted from the clipboard", 64 * 1024, true},
+        // Over three times an EDIT's default limit. Wine 8 does not carry a
+        // clipboard text of a few hundred KiB from one process to another, so
+        // a megabyte cannot be pasted here by another program.
+        {"100 KiB", 100 * 1024},
     };
     for (const LongTextCase& c : cases) {
         const std::wstring value = std::wstring(c.length - 2, L'0') + L"51";
         Program program(paths.program);
         MainWindow window(program);
+        window.patience = 90s;
         window.TabIntoTable();
         window.GoToRow(2);
-        if (c.throughClipboard) {
-            PutOnClipboard(value);
-            Press('V', {VK_CONTROL});
-        } else {
-            SendMessageTimeoutW(window.editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(value.c_str()),
-                                SMTO_ABORTIFHUNG, 60000, nullptr);
-        }
+        PutOnClipboard(value);
+        Press('V', {VK_CONTROL});
         Check(WaitUntil([&] { return TextLengthOf(window.editor) == value.size(); }, 60s),
               std::string(c.name) + ": the editor holds " + std::to_string(TextLengthOf(window.editor)) +
                   " characters");
@@ -838,7 +848,7 @@ const Case kCases[] = {
     {"Esc restores the loaded text", EscRestoresTheLoadedText},
     {"table keys move between rows 1 to 6", TableKeysMoveBetweenRowsOneToSix},
     {"errors show one box per click", ErrorsShowOneBoxPerClick},
-    {"long texts in a cell are used whole", LongTextsInACellAreUsedWhole},
+    {"long texts pasted into a cell are used whole", LongTextsPastedIntoACellAreUsedWhole},
     {"dragging the column boundary in the title row", DraggingTheColumnBoundaryInTheTitleRow},
     {"closing ends with exit code 0", ClosingEndsWithExitCodeZero},
     {"a failing start shows one box and ends with 0", AFailingStartShowsOneBoxAndEndsWithZero},

@@ -10,7 +10,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 prefix="$work/prefix"
 
 windows_path() { echo "Z:${1//\//\\}"; }
-stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; }
+# Waits until it has gone, so that the next prefix does not meet it.
+stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null && WINEPREFIX="$prefix" wineserver -w || true; }
 
 stop_wine
 rm -rf "$work"
