@@ -822,6 +822,49 @@ void TheLaunchersShowCommand(const Paths& paths)
     }
 }
 
+void SetRegionalDecimalSeparator(const std::wstring& separator)
+{
+    HKEY key = nullptr;
+    Check(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS,
+          "the regional settings could not be opened");
+    const auto bytes = static_cast<DWORD>((separator.size() + 1) * sizeof(wchar_t));
+    const LSTATUS status =
+        RegSetValueExW(key, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(separator.c_str()), bytes);
+    RegCloseKey(key);
+    Check(status == ERROR_SUCCESS, "the decimal separator could not be set");
+}
+
+struct SeparatorCase {
+    std::wstring separator;
+    std::wstring dutyFactor;
+    std::wstring turnCount;
+};
+
+// The separator comes from the user's regional settings, for the values read
+// and for the turn count written. Wine 8 keeps the regional values a process
+// has read, so a change while the program runs cannot be shown here; each
+// case starts the program afresh.
+void TheDecimalSeparatorComesFromTheRegionalSettings(const Paths& paths)
+{
+    const SeparatorCase cases[] = {
+        {L",", L"0,5", L"3,92156862745098"},
+        {L".", L"0.5", kDefaultTurnCount},
+    };
+    for (const SeparatorCase& c : cases) {
+        SetRegionalDecimalSeparator(c.separator);
+        Program program(paths.program);
+        MainWindow window(program);
+        window.TabIntoTable();
+        window.GoToRow(5);
+        Type(c.dutyFactor);
+        window.ClickButton();
+        std::this_thread::sleep_for(kSettleTime);
+        Check(program.ErrorBoxes().empty(), "separator " + Narrow(c.separator) + ": an error box appeared");
+        window.ExpectTurnCount(c.turnCount);
+        CloseAndExpectExitCodeZero(program, window.form);
+    }
+}
+
 // Shows the main window until the caller has taken its picture, then closes it.
 int ShowForScreenshot(const Paths& paths)
 {
@@ -854,6 +897,7 @@ const Case kCases[] = {
     {"a failing start shows one box and ends with 0", AFailingStartShowsOneBoxAndEndsWithZero},
     {"titles of renamed copies", TitlesOfRenamedCopies},
     {"the launcher's show command", TheLaunchersShowCommand},
+    {"the decimal separator comes from the regional settings", TheDecimalSeparatorComesFromTheRegionalSettings},
 };
 
 }  // namespace
