@@ -176,6 +176,10 @@ LRESULT TValueListEditor::HandleEditorMessage(HWND editor, UINT message, WPARAM 
             return 0;
         }
         break;
+    case WM_MOUSEWHEEL:
+        // The wheel moves between rows; an EDIT would keep it to itself.
+        OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
     case WM_CHAR:
         // Handled as keys above, or not at all in a single line: no beep.
         if (wParam == VK_ESCAPE || wParam == L'\t' || wParam == L'\r' || wParam == L'\n') {

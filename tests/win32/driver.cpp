@@ -615,6 +615,54 @@ struct CellEdit {
     std::wstring value;
 };
 
+struct MouseCase {
+    const char* name;
+    int from;
+    std::function<void(const MainWindow&)> act;
+    int to;
+};
+
+// The centre of a cell of the table, in screen coordinates.
+POINT CellCentre(const MainWindow& window, int column, int row)
+{
+    constexpr int kRowPitch = vintrel::form_description::kRowHeight + 1;
+    const int x = column == 0 ? window.ColumnWidth(0) / 2 : window.ColumnWidth(0) + 1 + window.ColumnWidth(1) / 2;
+    return ClientToScreenPoint(window.table, {x, row * kRowPitch + kRowPitch / 2});
+}
+
+void Wheel(int delta)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    Send({input});
+}
+
+void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
+{
+    const MouseCase cases[] = {
+        {"wheel towards the user", 3, [](const MainWindow&) { Wheel(-WHEEL_DELTA); }, 4},
+        {"wheel away from the user", 3, [](const MainWindow&) { Wheel(WHEEL_DELTA); }, 2},
+        {"wheel on row 6", 6, [](const MainWindow&) { Wheel(-WHEEL_DELTA); }, 6},
+        {"click on a value cell", 1, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 4)); }, 4},
+        {"click on a key cell", 2, [](const MainWindow& w) { ClickAt(CellCentre(w, 0, 5)); }, 2},
+        {"click on the title row", 2, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 0)); }, 2},
+    };
+    Program program(paths.program);
+    MainWindow window(program);
+    window.TabIntoTable();
+    for (const MouseCase& c : cases) {
+        window.GoToRow(c.from);
+        MoveMouse(CellCentre(window, 1, 3));
+        c.act(window);
+        std::this_thread::sleep_for(kSettleTime);
+        Check(window.CurrentRow() == c.to, std::string(c.name) + ": row " + std::to_string(window.CurrentRow()));
+        Check(program.Focus() == window.editor, std::string(c.name) + ": the focus left the table's editor");
+    }
+    CloseAndExpectExitCodeZero(program, window.form);
+}
+
 struct ErrorCase {
     const char* name;
     std::vector<CellEdit> edits;
@@ -890,6 +938,7 @@ const Case kCases[] = {
     {"typed text is used without leaving the cell", TypedTextIsUsedWithoutLeavingTheCell},
     {"Esc restores the loaded text", EscRestoresTheLoadedText},
     {"table keys move between rows 1 to 6", TableKeysMoveBetweenRowsOneToSix},
+    {"the mouse moves between value cells only", TheMouseMovesBetweenValueCellsOnly},
     {"errors show one box per click", ErrorsShowOneBoxPerClick},
     {"long texts pasted into a cell are used whole", LongTextsPastedIntoACellAreUsedWhole},
     {"dragging the column boundary in the title row", DraggingTheColumnBoundaryInTheTitleRow},
