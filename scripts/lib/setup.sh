@@ -59,6 +59,7 @@ build_windows() {
 build_and_test_windows() {
     local prefix="$ROOT/build-windows/wine-prefix" status=0
     build_windows
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
     ctest --test-dir "$ROOT/build-windows" --output-on-failure || status=$?
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
