@@ -23,6 +23,10 @@ PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
 # What a screen reader is told is tested on a session bus with the desktop's
 # accessibility bus switched on.
 ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core)
+# The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
+# script) and tested under Wine on a virtual X server, with Wine's own fonts.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest)
+WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -54,6 +58,25 @@ build_and_test_arm64() {
     configure_and_build "$ROOT/build-arm64" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
     ctest --test-dir "$ROOT/build-arm64" --output-on-failure --parallel "$(nproc)"
+}
+
+# The Windows program and the core's and shell's tests, cross-built with
+# MinGW-w64 into build-windows.
+build_windows() {
+    configure_and_build "$ROOT/build-windows" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/x86_64-w64-mingw32.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
+}
+
+# ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
+# at the end whatever the outcome.
+build_and_test_windows() {
+    local prefix="$ROOT/build-windows/wine-prefix" status=0
+    build_windows
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$prefix"
+    ctest --test-dir "$ROOT/build-windows" --output-on-failure || status=$?
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    return $status
 }
 
 # fuzz_for SECONDS: builds the fuzz targets with Clang and runs each for that

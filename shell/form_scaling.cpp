@@ -1,0 +1,34 @@
+#include "shell/form_scaling.h"
+
+#include <cstdint>
+
+namespace vintrel::form_scaling {
+namespace {
+
+int MulDivRounded(int value, int numerator, int denominator)
+{
+    const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
+    const std::int64_t half = denominator / 2;
+    const std::int64_t rounded = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+int ScaledFontHeight(int designFontHeight, int pixelsPerInch, int designPixelsPerInch)
+{
+    if (pixelsPerInch == designPixelsPerInch || designPixelsPerInch <= 0) {
+        return designFontHeight;
+    }
+    return MulDivRounded(designFontHeight, pixelsPerInch, designPixelsPerInch);
+}
+
+int ScaledLength(int length, int textHeight, int designTextHeight)
+{
+    if (textHeight == designTextHeight || designTextHeight <= 0) {
+        return length;
+    }
+    return MulDivRounded(length, textHeight, designTextHeight);
+}
+
+}  // namespace vintrel::form_scaling

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "shell/form_scaling.h"
+
+namespace vintrel::form_scaling {
+namespace {
+
+struct ScaleCase {
+    const char* name;
+    int length;
+    int numerator;
+    int denominator;
+    int scaled;
+};
+
+TEST(FormScaling, FontHeightsFollowThePixelsPerInchRoundedToTheNearestPixel)
+{
+    const ScaleCase cases[] = {
+        {"design resolution: unchanged", -11, 96, 96, -11},
+        {"125 %: 13.75 rounds up", 11, 120, 96, 14},
+        {"150 %: a half rounds away from zero", -11, 144, 96, -17},
+        {"150 %, positive height", 11, 144, 96, 17},
+        {"200 %", -11, 192, 96, -22},
+        {"no design resolution: unchanged", -11, 120, 0, -11},
+    };
+    for (const ScaleCase& c : cases) {
+        EXPECT_EQ(ScaledFontHeight(c.length, c.numerator, c.denominator), c.scaled) << c.name;
+    }
+}
+
+TEST(FormScaling, LengthsFollowTheRatioOfTextHeights)
+{
+    const ScaleCase cases[] = {
+        {"same text height: unchanged", 436, 13, 13, 436},
+        {"client width at 16/13", 436, 16, 13, 537},
+        {"client height at 16/13: 706.46 rounds down", 574, 16, 13, 706},
+        {"a half rounds up", 13, 15, 26, 8},
+        {"zero stays zero", 0, 16, 13, 0},
+        {"a negative position keeps its sign", -13, 15, 26, -8},
+        {"design height 0: unchanged", 436, 16, 0, 436},
+        {"smaller text shrinks", 528, 11, 13, 447},
+    };
+    for (const ScaleCase& c : cases) {
+        EXPECT_EQ(ScaledLength(c.length, c.numerator, c.denominator), c.scaled) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vintrel::form_scaling

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# What a Windows user gets: one file under 1 MiB that imports only DLLs that
+# ship with Windows, with its icon and its application manifest.
+#   check_executable.sh OBJDUMP EXECUTABLE
+set -euo pipefail
+objdump=$1 exe=$2
+failed=0
+fail() { echo "$*"; failed=1; }
+
+size=$(stat -c %s "$exe")
+echo "size: $size bytes"
+[ "$size" -lt $((1024 * 1024)) ] || fail "not under 1 MiB"
+
+# The DLLs of Windows itself that a Win32 program of ours may need.
+windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll"
+for dll in $("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p'); do
+    echo "imports: $dll"
+    case " $windows_dlls " in
+    *" ${dll,,} "*) ;;
+    *) fail "imports $dll, which does not ship with Windows" ;;
+    esac
+done
+
+strings -e l "$exe" | grep -qx MAINICON || fail "no MAINICON resource"
+for needed in 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '<dpiAware' '>true</dpiAware>'; do
+    grep -qaF "$needed" "$exe" || fail "the manifest lacks $needed"
+done
+exit $failed

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a virtual X server (started by the caller
+# through xvfb-run), driven from the outside by vintrel_driver.exe, in a fresh
+# Wine prefix of its own whose wineserver is stopped at the end. Also saves a
+# picture of the main window as SCREENSHOT.
+#   run_under_wine.sh WINE_RUN PROGRAM_FOLDER DRIVER WORK_FOLDER SCREENSHOT
+set -euo pipefail
+wine_run=$1 programs=$2 driver=$3 work=$4 screenshot=$5
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+prefix="$work/prefix"
+
+windows_path() { echo "Z:${1//\//\\}"; }
+# Waits until it has gone, so that the next prefix does not meet it.
+stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null && WINEPREFIX="$prefix" wineserver -w || true; }
+
+stop_wine
+rm -rf "$work"
+mkdir -p "$work"
+trap stop_wine EXIT
+export FONTCONFIG_FILE="$here/wine-fonts.conf" XDG_CACHE_HOME="$work/cache"
+
+# No window manager runs here: Wine draws the window frames itself, as
+# Windows does. A crash ends the program instead of waiting in a debugger.
+"$wine_run" "$prefix" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+"$wine_run" "$prefix" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f \
+    >/dev/null
+
+"$wine_run" "$prefix" "$driver" --screenshot "$(windows_path "$programs")" "$(windows_path "$work")" \
+    >"$work/screenshot.log" &
+shown=$!
+for _ in $(seq 600); do
+    grep -q ready "$work/screenshot.log" && break
+    kill -0 $shown 2>/dev/null || break
+    sleep 0.1
+done
+grep -q ready "$work/screenshot.log" || { cat "$work/screenshot.log"; echo "the window was not shown"; exit 1; }
+import -window root -crop 480x640+226+84 +repage "$screenshot"
+touch "$work/screenshot-taken"
+wait $shown
+
+shift 5
+"$wine_run" "$prefix" "$driver" "$(windows_path "$programs")" "$(windows_path "$work")" "$@"

@@ -1,0 +1,297 @@
+#include "win32/application.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "calc/decimal_separator.h"
+#include "calc/exceptions.h"
+#include "shell/application_title.h"
+#include "shell/error_text.h"
+#include "win32/text.h"
+#include "win32/win32_error.h"
+#include "win32/window_procedure.h"
+
+namespace vintrel {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TApplication";
+// The icon resource of the executable, named in vintrel.rc.
+constexpr wchar_t kMainIconName[] = L"MAINICON";
+constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+
+std::u16string LowerCase(std::u16string_view text)
+{
+    std::wstring lowered(text.begin(), text.end());
+    CharLowerW(lowered.data());
+    return std::u16string(lowered.begin(), lowered.end());
+}
+
+// The title from the executable's path, read into a buffer of 256 characters
+// as the title has always been: a longer path is cut to what fits.
+std::wstring TitleOfThisProgram()
+{
+    std::array<wchar_t, 256> path{};
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const std::u16string_view pathText(reinterpret_cast<const char16_t*>(path.data()),
+                                       std::min<std::size_t>(length, path.size() - 1));
+    const std::u16string title = ApplicationTitleFromPath(pathText, u"\\", LowerCase);
+    return std::wstring(title.begin(), title.end());
+}
+
+UniqueIcon LoadMainIcon(HINSTANCE instance, int systemMetricWidth, int systemMetricHeight)
+{
+    return UniqueIcon(static_cast<HICON>(LoadImageW(instance, kMainIconName, IMAGE_ICON,
+                                                    GetSystemMetrics(systemMetricWidth),
+                                                    GetSystemMetrics(systemMetricHeight), 0)));
+}
+
+std::string MessageOf(const std::exception& error)
+{
+    if (const auto* ours = dynamic_cast<const Exception*>(&error)) {
+        return ours->Message();
+    }
+    return error.what();
+}
+
+// Disables every enabled, visible top-level window of this thread for as long
+// as it lives, and enables again exactly those.
+class ThreadWindowsDisabled {
+public:
+    ThreadWindowsDisabled()
+    {
+        // Room reserved up front: the callback must not allocate, since
+        // nothing may be thrown through Windows' enumeration.
+        disabled_.reserve(kMostWindows);
+        EnumThreadWindows(GetCurrentThreadId(), &ThreadWindowsDisabled::DisableOne, reinterpret_cast<LPARAM>(this));
+    }
+    ~ThreadWindowsDisabled()
+    {
+        for (HWND window : disabled_) {
+            EnableWindow(window, TRUE);
+        }
+    }
+    ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
+    ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+
+private:
+    static constexpr std::size_t kMostWindows = 64;
+
+    static BOOL CALLBACK DisableOne(HWND window, LPARAM self) noexcept
+    {
+        auto& disabled = reinterpret_cast<ThreadWindowsDisabled*>(self)->disabled_;
+        if (IsWindowVisible(window) && IsWindowEnabled(window) && disabled.size() < kMostWindows) {
+            disabled.push_back(window);
+            EnableWindow(window, FALSE);
+        }
+        return TRUE;
+    }
+
+    std::vector<HWND> disabled_;
+};
+
+}  // namespace
+
+TApplication::TApplication(HINSTANCE instance)
+    : instance_(instance), taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated"))
+{
+    ReadDecimalSeparator();
+    bigIcon_ = LoadMainIcon(instance, SM_CXICON, SM_CYICON);
+    smallIcon_ = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    CreateHandle();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    mainForm_ = nullptr;
+    if (handle_) {
+        DestroyWindow(handle_);
+    }
+    Application = nullptr;
+}
+
+void TApplication::CreateHandle()
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.hInstance = instance_;
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hIcon = bigIcon_.get();
+    windowClass.hIconSm = smallIcon_.get();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    RegisterWindowClass<TApplication>(windowClass);
+    // Zero size, in the middle of the screen: it is never seen, only its
+    // caption and icon, on the taskbar.
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+    const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    handle_ = CreateWindowExW(0, kWindowClass, TitleOfThisProgram().c_str(), kWindowStyle, x, y, 0, 0, nullptr,
+                              nullptr, instance_, this);
+    if (!handle_) {
+        ThrowLastError("CreateWindowExW");
+    }
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+}
+
+std::wstring TApplication::Title() const
+{
+    std::array<wchar_t, kMaxTitleLength + 1> title{};
+    const int length = GetWindowTextW(handle_, title.data(), static_cast<int>(title.size()));
+    return std::wstring(title.data(), static_cast<std::size_t>(std::max(length, 0)));
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_) {
+        return;
+    }
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    ShowMainForm((startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT);
+
+    while (!terminated_) {
+        MSG message;
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            terminated_ = true;
+            break;
+        }
+        Guarded([&]() -> LRESULT {
+            if (!mainForm_->IsDialogKey(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            return 0;
+        });
+    }
+}
+
+// The launcher may ask for a maximised start, or for one with only the
+// taskbar entry showing; anything else shows the form as designed.
+void TApplication::ShowMainForm(int showCommand)
+{
+    HWND form = mainForm_->Handle();
+    switch (showCommand) {
+    case SW_SHOWMINNOACTIVE:
+        ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+        break;
+    case SW_SHOWMAXIMIZED:
+        ShowWindow(handle_, SW_SHOWNA);
+        ShowWindow(form, SW_SHOWMAXIMIZED);
+        break;
+    default:
+        ShowWindow(handle_, SW_SHOWNA);
+        ShowWindow(form, SW_SHOWNORMAL);
+        break;
+    }
+}
+
+void TApplication::RestoreFromMinimized()
+{
+    if (mainForm_) {
+        ShowWindow(mainForm_->Handle(), SW_SHOWNORMAL);
+        SetActiveWindow(mainForm_->Handle());
+    }
+}
+
+void TApplication::HandleException() noexcept
+{
+    try {
+        // A press or drag in progress must not go on behind the error box.
+        if (HWND capture = GetCapture()) {
+            SendMessageW(capture, WM_CANCELMODE, 0, 0);
+        }
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            ShowException(error);
+        } catch (...) {
+            ShowException(Exception(""));
+        }
+    } catch (...) {
+        // Not even the box could be shown; the loop goes on regardless.
+    }
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    MessageBox(ToUtf16(ErrorBoxText(MessageOf(error))), Title(), MB_OK | MB_ICONERROR);
+}
+
+int TApplication::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags)
+{
+    HWND previouslyActive = GetActiveWindow();
+    int result = 0;
+    {
+        ThreadWindowsDisabled disabled;
+        result = ::MessageBoxW(handle_, text.c_str(), caption.c_str(), flags);
+    }
+    if (previouslyActive && IsWindow(previouslyActive)) {
+        SetActiveWindow(previouslyActive);
+    }
+    return result;
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::ReadDecimalSeparator()
+{
+    std::array<wchar_t, 8> setting{};
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, setting.data(), static_cast<int>(setting.size()));
+    // A setting that cannot be read, or is too long for the buffer, is not one character.
+    const std::wstring_view text(setting.data(), length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+    DecimalSeparator = DecimalSeparatorFromSetting(ToUtf8(text));
+}
+
+LRESULT TApplication::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == taskbarCreatedMessage_) {
+        ReadDecimalSeparator();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_SETTINGCHANGE:
+        ReadDecimalSeparator();
+        break;
+    case WM_CLOSE:
+        // The taskbar entry's Close closes the main form, which ends the program.
+        if (mainForm_) {
+            PostMessageW(mainForm_->Handle(), WM_CLOSE, 0, 0);
+        }
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) {
+            terminated_ = true;
+            PostQuitMessage(0);
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window)) {
+            DefWindowProcW(window, message, wParam, lParam);
+            RestoreFromMinimized();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        // Activating the program through its taskbar entry activates the main form.
+        if (mainForm_ && IsWindowVisible(mainForm_->Handle()) && IsWindowEnabled(mainForm_->Handle())) {
+            SetActiveWindow(mainForm_->Handle());
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace vintrel

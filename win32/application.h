@@ -1,0 +1,89 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win32/form.h"
+#include "win32/handles.h"
+
+namespace vintrel {
+
+// The application object: the title, the hidden application window that owns
+// every other window of the program and carries its taskbar entry, the main
+// form, the event loop, and the one place where errors reach the user.
+class TApplication {
+public:
+    explicit TApplication(HINSTANCE instance);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    HINSTANCE Instance() const { return instance_; }
+    // The application window; it owns the main form and every error box.
+    HWND Handle() const { return handle_; }
+    // The caption of the application window, at most 255 characters.
+    std::wstring Title() const;
+    TForm* MainForm() const { return mainForm_; }
+    bool Terminated() const { return terminated_; }
+
+    void Initialize() {}
+
+    // Builds a form owned by the application; the first one becomes the main
+    // form. `reference` holds the form while it exists and stays empty if
+    // building it fails.
+    template <class Form>
+    void CreateForm(Form*& reference);
+
+    // Shows the main form as the launcher asked and runs the event loop until
+    // the program ends.
+    void Run();
+
+    // Reports the exception being handled; call it from inside a catch block.
+    void HandleException() noexcept;
+    void ShowException(const std::exception& error);
+    // A message box owned by the application window and modal to the whole
+    // program; the window that was active before gets the keyboard back.
+    int MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags);
+
+    // Asks the event loop to end after the messages already queued.
+    void Terminate();
+
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void CreateHandle();
+    void ShowMainForm(int showCommand);
+    void RestoreFromMinimized();
+    void ReadDecimalSeparator();
+
+    HINSTANCE instance_;
+    HWND handle_ = nullptr;
+    UniqueIcon bigIcon_;
+    UniqueIcon smallIcon_;
+    UINT taskbarCreatedMessage_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The one application object of the process, while it exists.
+extern TApplication* Application;
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference)
+{
+    reference = nullptr;
+    forms_.reserve(forms_.size() + 1);
+    auto form = std::make_unique<Form>(*this);
+    reference = form.get();
+    if (!mainForm_) {
+        mainForm_ = form.get();
+    }
+    forms_.push_back(std::move(form));
+}
+
+}  // namespace vintrel

@@ -1,0 +1,267 @@
+#include "win32/main_window.h"
+
+#include <array>
+#include <string>
+
+#include "calc/turn_count.h"
+#include "shell/form_scaling.h"
+#include "win32/form_description.h"
+#include "win32/win32_error.h"
+#include "win32/window_procedure.h"
+
+namespace vintrel {
+namespace {
+
+namespace form = form_description;
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+// A dialog frame: a window menu and a close box, no minimise or maximise box.
+constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+
+enum ControlId : int { kButton1Id = 1, kGdtValuesId, kMemo1Id };
+
+RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
+{
+    const auto scale = [&](int length) { return form_scaling::ScaledLength(length, textHeight, form::kTextHeight); };
+    return {scale(bounds.left), scale(bounds.top), scale(bounds.left + bounds.width),
+            scale(bounds.top + bounds.height)};
+}
+
+HWND CreateControl(DWORD exStyle, const wchar_t* className, std::wstring_view text, DWORD style, const RECT& bounds,
+                   HWND parent, int id)
+{
+    HWND control = CreateWindowExW(exStyle, className, std::wstring(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                                   bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (!control) {
+        ThrowLastError("CreateWindowExW");
+    }
+    return control;
+}
+
+std::wstring HelpText()
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < form::kHelpLines.size(); ++i) {
+        if (i > 0) {
+            text += L"\r\n";
+        }
+        text += form::kHelpLines[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+TForm1::TForm1(TApplication& application) : application_(application)
+{
+    CreateFormWindow();
+    const int textHeight = CreateFormFont();
+    CreateControls(textHeight);
+    LeaveOnlyCloseInWindowMenu();
+
+    RECT frame = {0, 0, form_scaling::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                  form_scaling::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+    SetWindowPos(handles_.form, nullptr, form::kLeft, form::kTop, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TForm1::~TForm1()
+{
+    if (handles_.form) {
+        DestroyWindow(handles_.form);
+    }
+}
+
+// Created hidden, owned by the application window; Run shows it.
+void TForm1::CreateFormWindow()
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.hInstance = application_.Instance();
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    RegisterWindowClass<TForm1>(windowClass);
+
+    handles_.form = CreateWindowExW(kWindowExStyle, kWindowClass, std::wstring(form::kCaption).c_str(), kWindowStyle,
+                                    form::kLeft, form::kTop, form::kClientWidth, form::kClientHeight,
+                                    application_.Handle(), nullptr, application_.Instance(), this);
+    if (!handles_.form) {
+        ThrowLastError("CreateWindowExW");
+    }
+}
+
+// The form's font, its height following the screen's pixels per inch. Returns
+// the height of its text, by which the layout is scaled when it is not the
+// designed one. The Cyrillic character set is asked for, so that the Russian
+// texts show whatever the system's ANSI code page.
+int TForm1::CreateFormFont()
+{
+    WindowDC screen(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen.Get(), LOGPIXELSY);
+    const int height = form_scaling::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
+    font_.reset(::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                            std::wstring(form::kFontName).c_str()));
+    if (!font_) {
+        ThrowLastError("CreateFontW");
+    }
+    if (pixelsPerInch == form::kPixelsPerInch) {
+        return form::kTextHeight;
+    }
+    const SelectedObject selected(screen.Get(), font_.get());
+    SIZE zero = {};
+    GetTextExtentPoint32W(screen.Get(), L"0", 1, &zero);
+    return zero.cy;
+}
+
+// In tab order: the button, the table, the help text.
+void TForm1::CreateControls(int textHeight)
+{
+    handles_.button1 = CreateControl(0, L"BUTTON", form::kButton1Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
+                                     ScaledBounds(form::kButton1, textHeight), handles_.form, kButton1Id);
+    gdt_values_.Create(handles_.form, application_.Instance(), kGdtValuesId,
+                       ScaledBounds(form::kGdtValues, textHeight));
+    handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
+                                   ScaledBounds(form::kMemo1, textHeight), handles_.form, kMemo1Id);
+    SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
+    SetWindowTextW(handles_.memo1, HelpText().c_str());
+
+    for (HWND control : {handles_.button1, gdt_values_.Handle().table, handles_.memo1}) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    }
+}
+
+void TForm1::LeaveOnlyCloseInWindowMenu()
+{
+    HMENU menu = GetSystemMenu(handles_.form, FALSE);
+    for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
+        DeleteMenu(menu, command, MF_BYCOMMAND);
+    }
+}
+
+void TForm1::Button1Click() { CalculateTurnCount(gdt_values_.Table()); }
+
+LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam), HIWORD(wParam) != 0);
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        // The read-only help text keeps the background of text, not of the form.
+        if (reinterpret_cast<HWND>(lParam) == handles_.memo1) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        break;
+    case WM_CLOSE:
+        // Closing is never refused; closing the main form ends the program.
+        application_.Terminate();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_NCDESTROY:
+        handles_ = {};
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void TForm1::OnCommand(WORD id, WORD code)
+{
+    switch (code) {
+    case BN_CLICKED:
+        if (id == kButton1Id) {
+            Button1Click();
+        }
+        break;
+    case BN_SETFOCUS:
+    case EN_SETFOCUS:
+        focusedControl_ = GetFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::OnActivate(WORD state, bool minimized)
+{
+    if (state != WA_INACTIVE && !minimized) {
+        RestoreFocus();
+    }
+}
+
+// The control that had the focus gets it back; at first, the first in tab order.
+void TForm1::RestoreFocus()
+{
+    if (focusedControl_ && IsWindow(focusedControl_) && IsChild(handles_.form, focusedControl_)) {
+        SetFocus(focusedControl_);
+    } else {
+        SetFocus(handles_.button1);
+    }
+}
+
+void TForm1::FocusNextControl(bool forward)
+{
+    const std::array<HWND, 3> tabOrder = {handles_.button1, gdt_values_.Handle().table, handles_.memo1};
+    const HWND focus = GetFocus();
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        if (tabOrder[i] == focus || IsChild(tabOrder[i], focus)) {
+            current = i;
+        }
+    }
+    const std::size_t next = (current + (forward ? 1 : tabOrder.size() - 1)) % tabOrder.size();
+    SetFocus(tabOrder[next]);
+}
+
+// Tab and Shift+Tab move the focus through the controls; on the button, so do
+// the arrow keys, and Enter presses it. Everything else belongs to the control.
+bool TForm1::IsDialogKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || !handles_.form ||
+        (message.hwnd != handles_.form && !IsChild(handles_.form, message.hwnd))) {
+        return false;
+    }
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (message.wParam == VK_TAB) {
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+            return false;
+        }
+        FocusNextControl(!shift);
+        return true;
+    }
+    if (GetFocus() != handles_.button1) {
+        return false;
+    }
+    switch (message.wParam) {
+    case VK_RIGHT:
+    case VK_DOWN:
+        FocusNextControl(true);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+        FocusNextControl(false);
+        return true;
+    case VK_RETURN:
+        SendMessageW(handles_.form, WM_COMMAND, MAKEWPARAM(kButton1Id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(handles_.button1));
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace vintrel

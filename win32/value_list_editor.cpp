@@ -1,0 +1,395 @@
+#include "win32/value_list_editor.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "shell/table_rules.h"
+#include "win32/handles.h"
+#include "win32/text.h"
+#include "win32/value_list_editor_messages.h"
+#include "win32/win32_error.h"
+#include "win32/window_procedure.h"
+
+namespace vintrel {
+namespace {
+
+constexpr int kKey = ParameterTable::kKeyColumn;
+constexpr int kValue = ParameterTable::kValueColumn;
+constexpr int kTitleRow = ParameterTable::kTitleRow;
+constexpr int kFirstRow = ParameterTable::kFirstDataRow;
+constexpr int kLastRow = ParameterTable::kTurnCountRow;
+constexpr int kGridLine = table_rules::kGridLineWidth;
+constexpr int kTextInset = 2;
+// How far from the column boundary a press in the title row still grabs it.
+constexpr int kBoundaryGrip = 3;
+// A cell shows at most this many characters of its text: no cell is wider
+// than that many pixels, and drawing all of a megabyte would only be slow. The
+// table and the editor keep the whole text.
+constexpr std::size_t kMostDrawnCharacters = 2048;
+constexpr UINT_PTR kEditorSubclass = 1;
+
+LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR table) noexcept
+{
+    auto* self = reinterpret_cast<TValueListEditor*>(table);
+    const LRESULT result = Guarded([&] { return self->HandleEditorMessage(editor, message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(editor, EditorProcedure, kEditorSubclass);
+    }
+    return result;
+}
+
+void DrawCell(HDC dc, const RECT& cell, const std::wstring& text, bool fixed)
+{
+    SetBkColor(dc, GetSysColor(fixed ? COLOR_BTNFACE : COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(fixed ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
+    const UINT length = static_cast<UINT>(std::min(text.size(), kMostDrawnCharacters));
+    ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED | ETO_OPAQUE, &cell, text.data(),
+                length, nullptr);
+}
+
+}  // namespace
+
+TValueListEditor::~TValueListEditor()
+{
+    if (handles_.table) {
+        DestroyWindow(handles_.table);
+    }
+}
+
+void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds)
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kValueListEditorClass;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    RegisterWindowClass<TValueListEditor>(windowClass);
+
+    table_.OnChange = [this](int row) { ShowTableChange(row); };
+    handles_.table = CreateWindowExW(WS_EX_CLIENTEDGE, kValueListEditorClass, L"",
+                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, bounds.left, bounds.top,
+                                     bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+    if (!handles_.table) {
+        ThrowLastError("CreateWindowExW");
+    }
+    handles_.editor = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                      handles_.table, nullptr, instance, nullptr);
+    if (!handles_.editor) {
+        ThrowLastError("CreateWindowExW");
+    }
+    // A pasted text is kept whole, however long.
+    SendMessageW(handles_.editor, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(handles_.editor, EditorProcedure, kEditorSubclass, reinterpret_cast<DWORD_PTR>(this));
+    FitValueColumn();
+    LoadEditor();
+}
+
+void TValueListEditor::SetKeyColumnWidth(int width)
+{
+    keyColumnWidth_ = width;
+    FitValueColumn();
+}
+
+LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCCREATE:
+        handles_.table = window;
+        break;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+        FitValueColumn();
+        break;
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        SendMessageW(handles_.editor, WM_SETFONT, wParam, lParam);
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
+    case WM_SETFOCUS:
+        // Arriving in the table puts the caret into the current cell's editor.
+        SetFocus(handles_.editor);
+        SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONUP:
+        if (draggingColumn_) {
+            ReleaseCapture();
+        }
+        return 0;
+    case WM_CANCELMODE:
+        if (draggingColumn_) {
+            ReleaseCapture();
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        EndColumnDrag();
+        return 0;
+    case WM_SETCURSOR:
+        if (OnSetCursor()) {
+            return TRUE;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case WM_COMMAND:
+        if (reinterpret_cast<HWND>(lParam) == handles_.editor) {
+            OnEditorNotification(HIWORD(wParam));
+        }
+        return 0;
+    case kGetColumnWidth:
+        return wParam == kKey ? keyColumnWidth_ : valueColumnWidth_;
+    case kGetCurrentRow:
+        return currentRow_;
+    case WM_NCDESTROY:
+        handles_ = {};
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TValueListEditor::HandleEditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        if (OnEditorKeyDown(wParam)) {
+            return 0;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        // The wheel moves between rows; an EDIT would keep it to itself.
+        OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case WM_CHAR:
+        // Handled as keys above, or not at all in a single line: no beep.
+        if (wParam == VK_ESCAPE || wParam == L'\t' || wParam == L'\r' || wParam == L'\n') {
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(editor, message, wParam, lParam);
+}
+
+bool TValueListEditor::OnEditorKeyDown(WPARAM key)
+{
+    using table_rules::RowKey;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const auto move = [&](RowKey rowKey) { MoveToRow(table_rules::RowAfterKey(rowKey, control, currentRow_)); };
+    switch (key) {
+    case VK_UP:
+        move(RowKey::Up);
+        return true;
+    case VK_DOWN:
+        move(RowKey::Down);
+        return true;
+    case VK_PRIOR:
+        move(RowKey::PageUp);
+        return true;
+    case VK_NEXT:
+        move(RowKey::PageDown);
+        return true;
+    case VK_ESCAPE:
+        RevertEditor();
+        return true;
+    case VK_INSERT:
+        // Would add a row, which this table never does.
+        return true;
+    case VK_DELETE:
+        // Ctrl+Delete would delete the row; Delete alone belongs to the text.
+        return control;
+    default:
+        return false;
+    }
+}
+
+void TValueListEditor::OnPaint()
+{
+    PaintDC paint(handles_.table);
+    const HDC dc = paint.Get();
+    RECT client;
+    GetClientRect(handles_.table, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    const SelectedObject font(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+
+    for (int row = kTitleRow; row <= kLastRow; ++row) {
+        for (int column : {kKey, kValue}) {
+            const bool fixed = row == kTitleRow || column == kKey;
+            DrawCell(dc, CellRect(column, row), ToUtf16(table_.Cells(column, row)), fixed);
+        }
+        const int lineY = CellRect(kKey, row).bottom;
+        const RECT line = {0, lineY, CellRect(kValue, row).right + kGridLine, lineY + kGridLine};
+        FillRect(dc, &line, GetSysColorBrush(COLOR_BTNSHADOW));
+    }
+    const int tableBottom = CellRect(kKey, kLastRow).bottom + kGridLine;
+    for (int x : {CellRect(kKey, kTitleRow).right, CellRect(kValue, kTitleRow).right}) {
+        const RECT line = {x, 0, x + kGridLine, tableBottom};
+        FillRect(dc, &line, GetSysColorBrush(COLOR_BTNSHADOW));
+    }
+}
+
+RECT TValueListEditor::CellRect(int column, int row) const
+{
+    const int top = row * (rowHeight_ + kGridLine);
+    const int left = column == kKey ? 0 : keyColumnWidth_ + kGridLine;
+    const int width = column == kKey ? keyColumnWidth_ : valueColumnWidth_;
+    return {left, top, left + width, top + rowHeight_};
+}
+
+int TValueListEditor::RowAt(int y) const { return y < 0 ? -1 : y / (rowHeight_ + kGridLine); }
+
+int TValueListEditor::ClientWidth() const
+{
+    RECT client;
+    GetClientRect(handles_.table, &client);
+    return client.right - client.left;
+}
+
+// The boundary between the two columns can be dragged in the title row only.
+bool TValueListEditor::IsOnColumnBoundary(POINT point) const
+{
+    return RowAt(point.y) == kTitleRow && point.x >= keyColumnWidth_ - kBoundaryGrip &&
+           point.x <= keyColumnWidth_ + kGridLine + kBoundaryGrip;
+}
+
+void TValueListEditor::OnLeftButtonDown(POINT point)
+{
+    if (IsOnColumnBoundary(point)) {
+        draggingColumn_ = true;
+        dragOffset_ = point.x - keyColumnWidth_;
+        SetCapture(handles_.table);
+        return;
+    }
+    // A key cell never becomes current; a value cell does.
+    const int row = RowAt(point.y);
+    if (row >= kFirstRow && row <= kLastRow && point.x > keyColumnWidth_) {
+        MoveToRow(row);
+    }
+    SetFocus(handles_.editor);
+}
+
+void TValueListEditor::OnMouseMove(POINT point)
+{
+    if (!draggingColumn_) {
+        return;
+    }
+    if (const std::optional<int> width = table_rules::DraggedKeyColumnWidth(point.x - dragOffset_, ClientWidth())) {
+        SetKeyColumnWidth(*width);
+    }
+}
+
+void TValueListEditor::EndColumnDrag() { draggingColumn_ = false; }
+
+bool TValueListEditor::OnSetCursor()
+{
+    POINT point;
+    GetCursorPos(&point);
+    ScreenToClient(handles_.table, &point);
+    if (draggingColumn_ || IsOnColumnBoundary(point)) {
+        SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+        return true;
+    }
+    return false;
+}
+
+void TValueListEditor::OnEditorNotification(WORD code)
+{
+    switch (code) {
+    case EN_CHANGE:
+        StoreEditorText();
+        break;
+    case EN_SETFOCUS:
+        // The window learns which of its controls has the focus, as from any EDIT.
+        SendMessageW(GetParent(handles_.table), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handles_.table), EN_SETFOCUS),
+                     reinterpret_cast<LPARAM>(handles_.table));
+        break;
+    default:
+        break;
+    }
+}
+
+void TValueListEditor::OnMouseWheel(int delta) { MoveToRow(table_rules::RowAfterWheel(delta, currentRow_)); }
+
+void TValueListEditor::MoveToRow(int row)
+{
+    if (row == currentRow_) {
+        return;
+    }
+    currentRow_ = row;
+    // Loaded before it moves: the text it leaves, however long, is not drawn again.
+    LoadEditor();
+    PlaceEditor();
+}
+
+void TValueListEditor::FitValueColumn()
+{
+    valueColumnWidth_ = table_rules::FittedValueColumnWidth(ClientWidth(), keyColumnWidth_);
+    PlaceEditor();
+    InvalidateRect(handles_.table, nullptr, FALSE);
+}
+
+void TValueListEditor::PlaceEditor()
+{
+    if (!handles_.editor) {
+        return;
+    }
+    const RECT cell = CellRect(kValue, currentRow_);
+    MoveWindow(handles_.editor, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, TRUE);
+}
+
+// The editor moves onto the current cell with all of its text selected.
+void TValueListEditor::LoadEditor()
+{
+    loadedText_ = ToUtf16(table_.Cells(kValue, currentRow_));
+    SetWindowTextW(handles_.editor, loadedText_.c_str());
+    SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
+}
+
+// Esc puts back the text the cell had when the editor was loaded, and stores it.
+void TValueListEditor::RevertEditor()
+{
+    SetWindowTextW(handles_.editor, loadedText_.c_str());
+    SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
+}
+
+void TValueListEditor::StoreEditorText()
+{
+    const std::string text = ToUtf8(WindowText(handles_.editor));
+    if (text != table_.Cells(kValue, currentRow_)) {
+        table_.SetCells(kValue, currentRow_, text);
+    }
+}
+
+// A value written into the table while the editor is on its row (the turn
+// count after a click) shows in the editor at once; the editor's own edits are
+// already there.
+void TValueListEditor::ShowTableChange(int row)
+{
+    if (row == currentRow_ && ToUtf8(WindowText(handles_.editor)) != table_.Cells(kValue, row)) {
+        LoadEditor();
+    }
+    InvalidateRect(handles_.table, nullptr, FALSE);
+}
+
+}  // namespace vintrel

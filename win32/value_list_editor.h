@@ -1,0 +1,77 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "calc/parameter_table.h"
+#include "win32/form_description.h"
+
+namespace vintrel {
+
+// The two-column parameter table: a title row, a key column that is only
+// shown, and a value column whose current cell always has a text editor (a
+// real EDIT control) open on it. It owns the one parameter table; every change
+// of the editor's text is stored into it at once, so whatever reads the table
+// reads what the user sees.
+class TValueListEditor {
+public:
+    TValueListEditor() = default;
+    ~TValueListEditor();
+    TValueListEditor(const TValueListEditor&) = delete;
+    TValueListEditor& operator=(const TValueListEditor&) = delete;
+
+    // Creates the control and its editor as a child of `parent`.
+    void Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds);
+
+    struct Handles {
+        HWND table = nullptr;
+        HWND editor = nullptr;
+    };
+    const Handles& Handle() const { return handles_; }
+    ParameterTable& Table() { return table_; }
+
+    // Column widths are those of the cells, without the grid line beside each.
+    int KeyColumnWidth() const { return keyColumnWidth_; }
+    int ValueColumnWidth() const { return valueColumnWidth_; }
+    void SetKeyColumnWidth(int width);
+
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleEditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void OnPaint();
+    void OnLeftButtonDown(POINT point);
+    void OnMouseMove(POINT point);
+    void EndColumnDrag();
+    bool OnSetCursor();
+    void OnEditorNotification(WORD code);
+    void OnMouseWheel(int delta);
+    bool OnEditorKeyDown(WPARAM key);
+
+    bool IsOnColumnBoundary(POINT point) const;
+    int ClientWidth() const;
+    RECT CellRect(int column, int row) const;
+    int RowAt(int y) const;
+    void MoveToRow(int row);
+    void FitValueColumn();
+    void PlaceEditor();
+    void LoadEditor();
+    void RevertEditor();
+    void StoreEditorText();
+    void ShowTableChange(int row);
+
+    Handles handles_;
+    ParameterTable table_;
+    int currentRow_ = ParameterTable::kFirstDataRow;
+    int keyColumnWidth_ = form_description::kKeyColumnWidth;
+    int valueColumnWidth_ = form_description::kValueColumnWidth;
+    int rowHeight_ = form_description::kRowHeight;
+    // The text the current cell had when the editor was loaded onto it.
+    std::wstring loadedText_;
+    bool draggingColumn_ = false;
+    int dragOffset_ = 0;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace vintrel
