@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/x_close_request.h"
+
 extern char** environ;
 
 namespace {
@@ -66,19 +68,6 @@ bool NextEvent(Display* display, Clock::time_point deadline, XEvent& event)
     }
     XNextEvent(display, &event);
     return true;
-}
-
-void AskToClose(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 // Waits for the process to end (killing it after a few seconds) and returns
@@ -149,7 +138,7 @@ public:
             }
         }
         const std::chrono::duration<double, std::milli> toFirstPaint = Clock::now() - start;
-        AskToClose(display_, window);
+        vintrel::testing::AskToClose(display_, window);
         const Usage usage = UsageAtExit(pid);
         return {toFirstPaint.count(), usage.peakResidentMiB, usage.processorMilliseconds};
     }

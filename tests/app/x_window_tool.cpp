@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/app/x_close_request.h"
+
 namespace {
 
 std::string TitleOf(Display* display, Window window)
@@ -69,19 +71,6 @@ std::vector<Window> ShownWindowsTitled(Display* display, const std::string& titl
     return found;
 }
 
-void AskToClose(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -112,7 +101,7 @@ int main(int argc, char** argv)
         std::printf("%zu\n", ShownWindowsTitled(display, title).size());
     } else if (command == "close") {
         for (const Window window : ShownWindowsTitled(display, title)) {
-            AskToClose(display, window);
+            vintrel::testing::AskToClose(display, window);
         }
     } else {
         result = 2;

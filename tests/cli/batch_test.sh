@@ -4,16 +4,7 @@
 #   batch_test.sh [EMULATOR...] PROGRAM
 set -uo pipefail
 program=("$@")
-source "$(dirname "${BASH_SOURCE[0]}")/comma_locale.sh"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-make_comma_locale "$tmp"
-
-failures=0
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/test_support.sh"
 
 # check NAME EXIT EXPECTED_STDOUT_FILE EXPECTED_STDERR: after a run into
 # $tmp/out and $tmp/err that ended with $code.

@@ -4,16 +4,7 @@
 #   single_test.sh [EMULATOR...] PROGRAM
 set -uo pipefail
 program=("$@")
-source "$(dirname "${BASH_SOURCE[0]}")/comma_locale.sh"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-make_comma_locale "$tmp"
-
-failures=0
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/test_support.sh"
 
 # expect NAME EXIT STDOUT STDERR [ARGUMENT]...
 # STDOUT is the whole output less its final newline. STDERR is its first line;
