@@ -15,6 +15,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "calc/decimal_separator.h"
 #include "calc/parameter_table.h"
 #include "cli/batch.h"
@@ -65,7 +70,7 @@ int RunBatchCommand(const std::string& path)
     };
     std::unique_ptr<std::FILE, FileCloser> file;
     if (path != "-") {
-        file.reset(std::fopen(path.c_str(), "r"));
+        file.reset(std::fopen(path.c_str(), "rb"));
         if (!file) {
             throw BatchError("cannot open '" + path + "': " + std::strerror(errno));
         }
@@ -102,10 +107,22 @@ int Run(int argc, char** argv)
                                                              : RunSingleCommand(commandLine);
 }
 
+// Lines are read and written byte for byte, ending in "\n", on every platform:
+// Windows' text mode would turn each into "\r\n".
+void UseBinaryStreams()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    UseBinaryStreams();
     int exitCode = kExitTrouble;
     try {
         exitCode = Run(argc, argv);
