@@ -5,11 +5,13 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Liberation Sans, the window's font, Cyrillic included, is built into the
 # program; the window's tests also run on a font setup of DejaVu fonts alone.
+# Every build configures the end-to-end tests and the start-up benchmark too,
+# which run the program on a virtual X server.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
-# The end-to-end tests run the program on a virtual X server; the core is also
-# built for 64-bit ARM and run under qemu-user, and fuzzed with Clang's libFuzzer.
-TEST_PACKAGES=(xvfb xauth libx11-dev g++-aarch64-linux-gnu qemu-user googletest)
+                qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core xvfb xauth libx11-dev)
+# The core is also built for 64-bit ARM and run under qemu-user, and fuzzed
+# with Clang's libFuzzer.
+TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # vintrel-turns' tests build a comma locale and check its manual page; its
 # benchmark reads peak memory from GNU time.
