@@ -34,14 +34,6 @@ QStyle::StandardPixmap StandardPixmapOf(QMessageBox::Icon icon)
     }
 }
 
-std::string MessageOf(const std::exception& error)
-{
-    if (const auto* ours = dynamic_cast<const Exception*>(&error)) {
-        return ours->Message();
-    }
-    return error.what();
-}
-
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -94,7 +86,7 @@ void TApplication::HandleException()
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageBox(QString::fromStdString(ErrorBoxText(MessageOf(error))), Title(), QMessageBox::Critical);
+    MessageBox(QString::fromStdString(ErrorBoxText(error)), Title(), QMessageBox::Critical);
 }
 
 void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)

@@ -1,5 +1,7 @@
 #include "shell/error_text.h"
 
+#include "calc/exceptions.h"
+
 namespace vintrel {
 
 // The last byte decides: in UTF-8 every byte of a character beyond ASCII is
@@ -11,6 +13,14 @@ std::string ErrorBoxText(std::string_view message)
         text += '.';
     }
     return text;
+}
+
+std::string ErrorBoxText(const std::exception& error)
+{
+    if (const auto* ours = dynamic_cast<const Exception*>(&error)) {
+        return ErrorBoxText(ours->Message());
+    }
+    return ErrorBoxText(error.what());
 }
 
 }  // namespace vintrel

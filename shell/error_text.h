@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace vintrel {
 // letter, a digit, a colon, anything beyond ASCII), so that ".", "!", ")" and
 // the like are not doubled.
 std::string ErrorBoxText(std::string_view message);
+
+// The same for an error: the message of ours, or what() of any other.
+std::string ErrorBoxText(const std::exception& error);
 
 }  // namespace vintrel

@@ -50,14 +50,6 @@ UniqueIcon LoadMainIcon(HINSTANCE instance, int systemMetricWidth, int systemMet
                                                     GetSystemMetrics(systemMetricHeight), 0)));
 }
 
-std::string MessageOf(const std::exception& error)
-{
-    if (const auto* ours = dynamic_cast<const Exception*>(&error)) {
-        return ours->Message();
-    }
-    return error.what();
-}
-
 // Disables every enabled, visible top-level window of this thread for as long
 // as it lives, and enables again exactly those.
 class ThreadWindowsDisabled {
@@ -221,7 +213,7 @@ void TApplication::HandleException() noexcept
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageBox(ToUtf16(ErrorBoxText(MessageOf(error))), Title(), MB_OK | MB_ICONERROR);
+    MessageBox(ToUtf16(ErrorBoxText(error)), Title(), MB_OK | MB_ICONERROR);
 }
 
 int TApplication::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "calc/exceptions.h"
 #include "shell/error_text.h"
 
 namespace vintrel {
@@ -34,6 +37,15 @@ TEST(ErrorBoxText, GainsAFullStopOnlyAfterCharactersThatComeAfterIt)
     for (const ErrorTextCase& c : cases) {
         EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.what;
     }
+}
+
+TEST(ErrorBoxText, OfAnErrorIsItsMessageOrWhatItSays)
+{
+    EXPECT_EQ(ErrorBoxText(EZeroDivide()), "Floating point division by zero.");
+    EXPECT_EQ(ErrorBoxText(EConvertError("'x' is not a valid floating point value")),
+              "'x' is not a valid floating point value.");
+    EXPECT_EQ(ErrorBoxText(Exception("")), "");
+    EXPECT_EQ(ErrorBoxText(std::runtime_error("disk full")), "disk full.");
 }
 
 }  // namespace
