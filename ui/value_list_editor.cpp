@@ -13,6 +13,7 @@
 
 #include "shell/table_rules.h"
 #include "ui/parameter_table_model.h"
+#include "ui/title_row.h"
 #include "ui/value_cell_editor.h"
 
 namespace vintrel {
@@ -54,6 +55,10 @@ TValueListEditor::TValueListEditor(QWidget* parent)
       model_(new ParameterTableModel(table_, this)),
       editor_(new ValueCellEditor(viewport()))
 {
+    setHorizontalHeader(new TitleRow(this));
+    // The table has no row titles. Hidden before the model arrives, the row
+    // header is never measured, which would load a bold face.
+    verticalHeader()->hide();
     setModel(model_);
     horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Fixed);
     // A drag to 1 pixel or less must reach TakeDraggedColumnWidth to be refused.

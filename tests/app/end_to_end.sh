@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end runs of the built program on a virtual X server (started by the
-# caller through xvfb-run): closing the window, ending the session by signal,
-# and a start-up that fails.
+# caller through xvfb-run): closing the window (after checking what the start
+# loaded), ending the session by signal, and a start-up that fails.
 #   end_to_end.sh close|signal|failing-start|empty-title PROGRAM X_WINDOW_TOOL
 set -euo pipefail
 scenario=$1 program=$2 xtool=$3
@@ -35,6 +35,13 @@ wait_for_exit() {
 case $scenario in
 close)
     "$xtool" wait "$title" 20
+    # Nothing in the window is drawn in bold; a bold face loaded only to size
+    # the table's title row would cost start-up time and memory.
+    sleep 0.5
+    if grep -i 'bold.*\.\(ttf\|otf\|pfb\)' "/proc/$pid/maps"; then
+        echo "the started window loaded a bold face"
+        exit 1
+    fi
     "$xtool" close "$title"
     wait_for_exit
     ;;

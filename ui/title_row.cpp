@@ -1,0 +1,19 @@
+#include "ui/title_row.h"
+
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+namespace vintrel {
+
+TitleRow::TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+QSize TitleRow::sectionSizeFromContents(int column) const
+{
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = column;
+    option.text = model()->headerData(column, orientation(), Qt::DisplayRole).toString();
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+}
+
+}  // namespace vintrel
