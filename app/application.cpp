@@ -8,6 +8,7 @@
 
 #include "app/application_title.h"
 #include "app/error_box.h"
+#include "app/program_font.h"
 #include "app/termination_signals.h"
 #include "app/vintrel.xpm"
 #include "calc/decimal_separator.h"
@@ -45,6 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     setQuitOnLastWindowClosed(false);
+    UseProgramFont();
     // Read from the array compiled in: an icon file would make Qt load every
     // image-format plugin to find its reader.
     setWindowIcon(QIcon(QPixmap(vintrel_icon)));

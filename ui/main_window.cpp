@@ -7,7 +7,6 @@
 #include "calc/turn_count.h"
 #include "ui/announcer.h"
 #include "ui/focus_cue.h"
-#include "ui/form_font.h"
 #include "ui/form_scaling.h"
 #include "ui_main_window.h"
 
@@ -35,7 +34,6 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
 {
-    RegisterFormFont();
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(MainWindowAccessible), true);
     ui_->setupUi(this);
     // A dialog frame: a window menu and a close box, no minimise or maximise.

@@ -35,11 +35,11 @@ wait_for_exit() {
 case $scenario in
 close)
     "$xtool" wait "$title" 20
-    # Nothing in the window is drawn in bold; a bold face loaded only to size
-    # the table's title row would cost start-up time and memory.
+    # The program draws only with the font built into it; a font file mapped
+    # at start is a face loaded for nothing, in start-up time and memory.
     sleep 0.5
-    if grep -i 'bold.*\.\(ttf\|otf\|pfb\)' "/proc/$pid/maps"; then
-        echo "the started window loaded a bold face"
+    if grep -E '\.(ttf|otf|pfb|pfa)$' "/proc/$pid/maps"; then
+        echo "the started program loaded a font file"
         exit 1
     fi
     "$xtool" close "$title"
