@@ -3,10 +3,10 @@
 // top-level window (XDamage reports on the root window), and the process's peak
 // resident memory and processor time (wait4's rusage: less disturbed than the
 // elapsed time on a busy machine, but it runs on until the window is closed).
-// The two programs run alternately, after one unmeasured run of each, and the
-// medians and their ratios are printed.
+// The programs run in turn, after one unmeasured run of each, and the medians
+// are printed, with the ratios of each program's to every program before it.
 //
-//   startup_bench [--runs N] BARE_PROGRAM PROGRAM
+//   startup_bench [--runs N] BARE_PROGRAM PROGRAM...
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -188,33 +188,40 @@ int main(int argc, char** argv)
             programs.emplace_back(argv[i]);
         }
     }
-    if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] BARE_PROGRAM PROGRAM\n", argv[0]);
+    if (programs.size() < 2) {
+        std::fprintf(stderr, "usage: %s [--runs N] BARE_PROGRAM PROGRAM...\n", argv[0]);
         return 2;
     }
     try {
         StartupWatch watch;
-        std::vector<Sample> samples[2];
+        std::vector<std::vector<Sample>> samples(programs.size());
         for (const std::string& program : programs) {
             watch.Run(program);
         }
         for (int run = 0; run < runs; ++run) {
-            for (int which = 0; which < 2; ++which) {
+            for (std::size_t which = 0; which < programs.size(); ++which) {
                 samples[which].push_back(watch.Run(programs[which]));
             }
         }
-        Summary summaries[2];
-        for (int which = 0; which < 2; ++which) {
-            summaries[which] = Summarise(samples[which]);
-            std::printf("%-12s median of %d runs: %7.1f ms to first paint, peak RSS %6.1f MiB, processor %6.1f ms\n",
+        std::vector<Summary> summaries;
+        for (std::size_t which = 0; which < programs.size(); ++which) {
+            summaries.push_back(Summarise(samples[which]));
+            std::printf("%-26s median of %d runs: %7.1f ms to first paint, peak RSS %6.1f MiB, processor %6.1f ms\n",
                         std::filesystem::path(programs[which]).filename().c_str(), runs,
                         summaries[which].milliseconds, summaries[which].peakMiB,
                         summaries[which].processorMilliseconds);
         }
-        std::printf("ratio to the bare window: time to first paint %.2f, peak RSS %.2f (%+.1f MiB), processor %.2f\n",
-                    summaries[1].milliseconds / summaries[0].milliseconds,
-                    summaries[1].peakMiB / summaries[0].peakMiB, summaries[1].peakMiB - summaries[0].peakMiB,
-                    summaries[1].processorMilliseconds / summaries[0].processorMilliseconds);
+        for (std::size_t which = 1; which < programs.size(); ++which) {
+            for (std::size_t yardstick = 0; yardstick < which; ++yardstick) {
+                const Summary& other = summaries[which];
+                const Summary& base = summaries[yardstick];
+                std::printf("%s to %s: time to first paint %.2f, peak RSS %.2f (%+.1f MiB), processor %.2f\n",
+                            std::filesystem::path(programs[which]).filename().c_str(),
+                            std::filesystem::path(programs[yardstick]).filename().c_str(),
+                            other.milliseconds / base.milliseconds, other.peakMiB / base.peakMiB,
+                            other.peakMiB - base.peakMiB, other.processorMilliseconds / base.processorMilliseconds);
+            }
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
