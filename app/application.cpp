@@ -12,7 +12,6 @@
 #include "app/termination_signals.h"
 #include "app/vintrel.xpm"
 #include "calc/decimal_separator.h"
-#include "calc/exceptions.h"
 #include "shell/error_text.h"
 
 namespace vintrel {
@@ -77,13 +76,7 @@ void TApplication::HandleException()
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowException(Exception(""));
-    }
+    WithCurrentException([this](const std::exception& error) { ShowException(error); });
 }
 
 void TApplication::ShowException(const std::exception& error)

@@ -4,7 +4,6 @@
 
 #include "app/application.h"
 #include "app/platform_start_guard.h"
-#include "calc/exceptions.h"
 
 namespace vintrel {
 
@@ -21,10 +20,8 @@ int WinMain(int& argc, char** argv, Form*& mainForm)
         application.Initialize();
         application.CreateForm(mainForm);
         application.Run();
-    } catch (const std::exception& error) {
-        application.ShowException(error);
     } catch (...) {
-        application.ShowException(Exception(""));
+        application.HandleException();
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/exceptions.h"
+
 namespace vintrel {
 
 // The text an error box shows for a message (UTF-8): a full stop is appended
@@ -14,5 +16,20 @@ std::string ErrorBoxText(std::string_view message);
 
 // The same for an error: the message of ours, or what() of any other.
 std::string ErrorBoxText(const std::exception& error);
+
+// Passes the exception being handled to `show`: a std::exception as it is,
+// anything else as an error of ours with an empty message. Call it inside a
+// catch block.
+template <typename Show>
+void WithCurrentException(Show&& show)
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        show(error);
+    } catch (...) {
+        show(Exception(""));
+    }
+}
 
 }  // namespace vintrel

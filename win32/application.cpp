@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "calc/decimal_separator.h"
-#include "calc/exceptions.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
 #include "win32/text.h"
@@ -199,13 +198,7 @@ void TApplication::HandleException() noexcept
         if (HWND capture = GetCapture()) {
             SendMessageW(capture, WM_CANCELMODE, 0, 0);
         }
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            ShowException(error);
-        } catch (...) {
-            ShowException(Exception(""));
-        }
+        WithCurrentException([this](const std::exception& error) { ShowException(error); });
     } catch (...) {
         // Not even the box could be shown; the loop goes on regardless.
     }

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "calc/exceptions.h"
 #include "win32/application.h"
 
 namespace vintrel {
@@ -19,10 +18,8 @@ int RunWinMain(HINSTANCE instance, Form*& mainForm) noexcept
             application.Initialize();
             application.CreateForm(mainForm);
             application.Run();
-        } catch (const std::exception& error) {
-            application.ShowException(error);
         } catch (...) {
-            application.ShowException(Exception(""));
+            application.HandleException();
         }
     } catch (...) {
         // Without an application window there is nothing to show a box on.

@@ -48,5 +48,22 @@ TEST(ErrorBoxText, OfAnErrorIsItsMessageOrWhatItSays)
     EXPECT_EQ(ErrorBoxText(std::runtime_error("disk full")), "disk full.");
 }
 
+TEST(WithCurrentException, PassesAnyOtherExceptionAsAnEmptyMessage)
+{
+    const auto shownFor = [](auto thrown) {
+        std::string shown = "nothing shown";
+        try {
+            throw thrown;
+        } catch (...) {
+            WithCurrentException([&](const std::exception& error) { shown = ErrorBoxText(error); });
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownFor(EConvertError("'x' is not a valid floating point value")),
+              "'x' is not a valid floating point value.");
+    EXPECT_EQ(shownFor(std::runtime_error("disk full")), "disk full.");
+    EXPECT_EQ(shownFor(42), "");
+}
+
 }  // namespace
 }  // namespace vintrel
