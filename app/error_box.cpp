@@ -1,6 +1,10 @@
 #include "app/error_box.h"
 
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
@@ -47,7 +51,7 @@ QAccessibleInterface* AccessibleErrorBox(const QString&, QObject* object)
 void ErrorBox::InstallAccessibility() { QAccessible::installFactory(AccessibleErrorBox); }
 
 ErrorBox::ErrorBox(QWidget* owner, const QString& text, const QString& caption, const QPixmap& icon)
-    : QDialog(owner), ui_(std::make_unique<Ui::ErrorBox>())
+    : QDialog(owner), ui_(std::make_unique<Ui::ErrorBox>()), text_(text)
 {
     ui_->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
@@ -60,11 +64,21 @@ ErrorBox::ErrorBox(QWidget* owner, const QString& text, const QString& caption, 
     ui_->messageText->setPlainText(text);
     FitMessageArea();
     ui_->okButton->setFocus();
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &ErrorBox::CopyMessage);
 }
 
 ErrorBox::~ErrorBox() = default;
 
-QString ErrorBox::Text() const { return ui_->messageText->toPlainText(); }
+QString ErrorBox::Text() const { return text_; }
+
+void ErrorBox::CopyMessage() const
+{
+    if (ui_->messageText->textCursor().hasSelection()) {
+        ui_->messageText->copy();
+    } else {
+        QGuiApplication::clipboard()->setText(text_);
+    }
+}
 
 void ErrorBox::FitMessageArea()
 {
@@ -80,10 +94,14 @@ void ErrorBox::FitMessageArea()
         scrollBar;
     const int maxHeight = screen.height() / kScreenShareDivisor;
 
+    // Measured as the document lays the text out, each of its breaks a line feed.
     const QRect needed = metrics.boundingRect(QRect(0, 0, maxTextWidth, maxHeight),
-                                              Qt::TextWrapAnywhere, Text());
+                                              Qt::TextWrapAnywhere, area.toPlainText());
     const int height = needed.height() + margins;
     const bool scrolls = height > maxHeight;
+    // Decided here: a scroll bar shown for a moment while the text is first
+    // laid out narrows it, wraps a line and so makes itself needed.
+    area.setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     area.setFixedSize(std::max(needed.width(), metrics.averageCharWidth()) + margins + (scrolls ? scrollBar : 0),
                       std::min(height, maxHeight));
 }

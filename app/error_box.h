@@ -15,7 +15,9 @@ namespace vintrel {
 // The error box: an icon, the message and one OK button, modal to the whole
 // program. The message is plain text, shown whole however long: past a bound
 // the box stops growing and the text wraps anywhere and scrolls, so the box and
-// its OK button stay on the screen. Enter, Esc, OK and the close box dismiss it.
+// its OK button stay on the screen. The focus stays on OK, so Space, Enter and
+// Esc dismiss it whatever was clicked, as does the close box; Ctrl+C copies the
+// selected part of the message, or all of it when nothing is selected.
 class ErrorBox : public QDialog {
     Q_OBJECT
 
@@ -30,8 +32,12 @@ public:
 
 private:
     void FitMessageArea();
+    void CopyMessage() const;
 
     std::unique_ptr<Ui::ErrorBox> ui_;
+    // The message as given: the text document shown would turn a paragraph
+    // separator or its frame markers into line breaks.
+    QString text_;
 };
 
 }  // namespace vintrel

@@ -1,5 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,6 +46,7 @@ struct SeenBox {
     QAccessible::Role role;
     QString spokenText;
     bool scrolls;
+    bool overflows;  // the text is taller than its area
 };
 
 // Shows the real error box for a value text that is not a number, looks at it
@@ -64,7 +67,8 @@ SeenBox ShowAndDismiss(const std::string& valueText)
                     box->screen()->availableGeometry(),
                     accessible->role(),
                     accessible->text(QAccessible::Description),
-                    box->findChild<QPlainTextEdit*>()->verticalScrollBar()->isVisible()};
+                    box->findChild<QPlainTextEdit*>()->verticalScrollBar()->isVisible(),
+                    box->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum() > 0};
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });
@@ -80,6 +84,7 @@ class ErrorBoxTest : public QObject {
 private slots:
     void showsTheQuotedTextWholeAsPlainTextOnTheScreen_data();
     void showsTheQuotedTextWholeAsPlainTextOnTheScreen();
+    void aClickOnTheMessageLeavesTheKeysToTheBox();
     void memoryStaysFlatOverAThousandBoxes();
 
 private:
@@ -100,6 +105,13 @@ void ErrorBoxTest::showsTheQuotedTextWholeAsPlainTextOnTheScreen_data()
     QTest::newRow("a million digits") << QString(1'000'000, u'7') << true;
     QTest::newRow("five hundred lines") << QString("1\n").repeated(500) << true;
     QTest::newRow("blanks, NUL and a percent sign") << QString::fromUtf16(u"  a\u0000%s ") << false;
+    // A text document keeps these as line and paragraph breaks or frame marks.
+    QTest::newRow("a paragraph separator") << QString::fromUtf16(u"1\u20292") << false;
+    QTest::newRow("a line separator") << QString::fromUtf16(u"1\u20282") << false;
+    QTest::newRow("two lines") << QString::fromUtf16(u"1\n2") << false;
+    QTest::newRow("a frame's start and end marks") << QString::fromUtf16(u"1\uFDD02\uFDD13") << false;
+    QTest::newRow("an object replacement character") << QString::fromUtf16(u"1\uFFFC2") << false;
+    QTest::newRow("a non-breaking space") << QString::fromUtf16(u"1\u00A02") << false;
 }
 
 void ErrorBoxTest::showsTheQuotedTextWholeAsPlainTextOnTheScreen()
@@ -119,9 +131,56 @@ void ErrorBoxTest::showsTheQuotedTextWholeAsPlainTextOnTheScreen()
                                                               .arg(seen.frame.y())));
     QVERIFY(seen.frame.contains(seen.okButton));
     QCOMPARE(seen.scrolls, scrolls);
+    // Nothing is hidden below the area without a scroll bar to reach it.
+    QCOMPARE(seen.overflows, scrolls);
     // A screen reader is told it is an alert, and hears the whole text.
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QVERIFY(seen.spokenText == expected);
+}
+
+// The user clicks the message, copies it, selects part of it with the mouse and
+// copies that; Space then still presses OK.
+void ErrorBoxTest::aClickOnTheMessageLeavesTheKeysToTheBox()
+{
+    const QString message = "'12 kHz' is not a valid floating point value.";
+    QString copiedWhole, copiedPart;
+    QWidget* focusAfterClick = nullptr;
+    QPushButton* ok = nullptr;
+    bool closedBySpace = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        ok = box->findChild<QPushButton*>();
+        QWidget* area = box->findChild<QPlainTextEdit*>()->viewport();
+        // Halfway along the message's one line.
+        const QPoint middle(area->width() / 2, area->fontMetrics().height() / 2 + 4);
+        QTest::mouseClick(area, Qt::LeftButton, {}, middle);
+        focusAfterClick = QApplication::focusWidget();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        copiedWhole = QApplication::clipboard()->text();
+
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(1, middle.y()));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(middle), area->mapToGlobal(QPointF(middle)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &drag);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, middle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        copiedPart = QApplication::clipboard()->text();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        closedBySpace = !box->isVisible();
+        if (!closedBySpace) {
+            box->reject();
+        }
+    });
+    Application->MessageBox(message, "vintrel", QMessageBox::Critical);
+    QCOMPARE(focusAfterClick, ok);
+    QVERIFY(copiedWhole == message);
+    QVERIFY2(!copiedPart.isEmpty() && copiedPart.size() < message.size() && message.startsWith(copiedPart),
+             qPrintable(copiedPart));
+    QVERIFY(closedBySpace);
 }
 
 void ErrorBoxTest::memoryStaysFlatOverAThousandBoxes()
