@@ -8,13 +8,16 @@
 #include "ui/announcer.h"
 #include "ui/focus_cue.h"
 #include "ui/form_scaling.h"
+#include "ui/value_cell_editor.h"
+#include "ui/value_cell_editor_accessible.h"
 #include "ui_main_window.h"
 
 namespace vintrel {
 namespace {
 
 // A screen reader presents the main window as a program's frame, not as an
-// anonymous filler, and the announcer as a notification.
+// anonymous filler, the announcer as a notification, and the cell editor
+// through an interface of ours.
 QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
 {
     if (!object->isWidgetType()) {
@@ -26,6 +29,9 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
     }
     if (className == QLatin1String(Announcer::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (className == QLatin1String(ValueCellEditor::staticMetaObject.className())) {
+        return new ValueCellEditorAccessible(static_cast<ValueCellEditor*>(widget));
     }
     return nullptr;
 }

@@ -114,14 +114,32 @@ int TValueListEditor::CurrentRow() const { return ParameterTableModel::TableRow(
 void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
+    // The new text is loaded while the editor is still the old row's object to
+    // a screen reader, which would otherwise take the new object's text events
+    // for the focus arriving and then say nothing when it does.
     editor_->Load(current.data(Qt::EditRole).toString());
     PlaceEditor();
+    RenewAccessibleEditor();
+    editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
     // The item view has just told a screen reader that the new cell took the
     // focus; the focus is in the editor, now named after the new row.
     if (editor_->hasFocus()) {
         QAccessibleEvent focus(editor_, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// To a screen reader the editor on each row is an object of its own, so that
+// moving to a row is a move of the focus, which it announces with the row's
+// field name. The same object renamed in place is not announced at all, and
+// the rename leaves the old name in the reader's cache.
+void TValueListEditor::RenewAccessibleEditor()
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor_)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
     }
 }
 

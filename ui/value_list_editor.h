@@ -52,6 +52,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    void RenewAccessibleEditor();
     void HandleTableKey(QKeyEvent* event);
     void MoveToRow(int row);
     void FocusNeighbour(bool forward);

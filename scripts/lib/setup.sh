@@ -23,8 +23,9 @@ DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 # and checked with lintian, desktop-file-validate and appstreamcli.
 PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
 # What a screen reader is told is tested on a session bus with the desktop's
-# accessibility bus switched on.
-ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core)
+# accessibility bus switched on, and what Orca says of it with keys pressed
+# on the virtual X server.
+ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool python3)
 # The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
 # script) and tested under Wine on a virtual X server, with Wine's own fonts.
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest)
