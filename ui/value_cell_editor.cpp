@@ -1,5 +1,6 @@
 #include "ui/value_cell_editor.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <limits>
@@ -72,6 +73,28 @@ void ValueCellEditor::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// Undo reaches back over this visit to the cell only: a line edit keeps every
+// change it was ever given, and in a long session, typing into one cell
+// between calculations, its history grew without end. A context menu (with
+// its Undo) or another window taking the keyboard ends no visit.
+void ValueCellEditor::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    const bool leavesTheCell =
+        event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    if (leavesTheCell && (isUndoAvailable() || isRedoAvailable())) {
+        const int start = selectionStart();
+        const int length = static_cast<int>(selectedText().size());
+        const int cursor = cursorPosition();
+        setText(text());
+        if (start >= 0) {
+            setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+        } else {
+            setCursorPosition(cursor);
+        }
+    }
 }
 
 }  // namespace vintrel
