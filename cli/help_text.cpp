@@ -41,7 +41,11 @@ std::string_view HelpText()
 
 std::string_view VersionText()
 {
-    return "vintrel-turns (Vintrel) " VINTREL_VERSION "\n";
+    // The copyright line comes from LICENSE, through the build.
+    return "vintrel-turns (Vintrel) " VINTREL_VERSION "\n" VINTREL_COPYRIGHT "\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace vintrel

@@ -4,6 +4,7 @@
 #   installed_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+holders=$(sed -n 's/^Copyright (c) //p' "$(dirname "${BASH_SOURCE[0]}")/../../LICENSE")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -19,4 +20,7 @@ page=$(gzip -dc "$prefix/share/man/man1/vintrel-turns.1.gz")
 warnings=$(groff -ww -z -man <<<"$page" 2>&1)
 [ -z "$warnings" ] || { echo "manual page: $warnings"; exit 1; }
 grep -q '^\.SH SYNOPSIS' <<<"$page"
+# The page's copyright line is LICENSE's, and it names that licence.
+grep -qxF "Copyright \(co $holders" <<<"$page" || { echo "manual page: no 'Copyright $holders'"; exit 1; }
+grep -qx 'License MIT: .*' <<<"$page" || { echo "manual page: no 'License MIT:' line"; exit 1; }
 echo "installed vintrel-turns runs"

@@ -70,7 +70,29 @@ expect "comma locale without --locale, comma rejected" 1 "" "'0,5' is not a vali
 
 help=$("${program[@]}" --help) || fail "--help: non-zero exit"
 [[ $help == "Usage: vintrel-turns "* ]] || fail "--help: no usage on stdout"
-[[ $("${program[@]}" --version) =~ ^vintrel-turns\ \(Vintrel\)\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version"
+
+# --version, line by line: the name and version, LICENSE's own copyright line,
+# and the licence as GNU programs state theirs. Each entry is a glob pattern.
+copyright=$(grep -m 1 '^Copyright (c) ' "$(dirname "${BASH_SOURCE[0]}")/../../LICENSE")
+version_lines=(
+    'vintrel-turns (Vintrel) [0-9]*.[0-9]*.[0-9]*'
+    "$copyright"
+    'License MIT: <https://opensource.org/licenses/MIT>.'
+    'This is free software: you are free to change and redistribute it.'
+    'There is NO WARRANTY, to the extent permitted by law.'
+)
+code=0
+"${program[@]}" --version >"$tmp/out" 2>"$tmp/err" || code=$?
+[ "$code" = 0 ] || fail "--version: exit $code"
+[ ! -s "$tmp/err" ] || fail "--version: stderr [$(cat "$tmp/err")]"
+mapfile -t version <"$tmp/out"
+[ ${#version[@]} = ${#version_lines[@]} ] || fail "--version: ${#version[@]} lines, expected ${#version_lines[@]}"
+for i in "${!version_lines[@]}"; do
+    # shellcheck disable=SC2053 # the right side is a pattern
+    [[ ${version[i]-} == ${version_lines[i]} ]] || fail "--version line $((i + 1)): [${version[i]-}], expected [${version_lines[i]}]"
+done
+[ -z "$(tail -c 1 "$tmp/out")" ] || fail "--version: the last line has no line feed"
+
 if "${program[@]}" >/dev/full 2>"$tmp/err"; then
     fail "a lost output reported success"
 fi
