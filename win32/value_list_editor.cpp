@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "shell/editor_key.h"
 #include "shell/table_rules.h"
 #include "win32/handles.h"
 #include "win32/text.h"
@@ -30,6 +31,8 @@ constexpr int kBoundaryGrip = 3;
 // table and the editor keep the whole text.
 constexpr std::size_t kMostDrawnCharacters = 2048;
 constexpr UINT_PTR kEditorSubclass = 1;
+constexpr EditorKeyCodes kEditorKeys = {VK_UP,     VK_DOWN,   VK_PRIOR, VK_NEXT,
+                                        VK_ESCAPE, VK_INSERT, VK_DELETE};
 
 LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR table) noexcept
@@ -86,7 +89,7 @@ void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, const REC
     SendMessageW(handles_.editor, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(handles_.editor, EditorProcedure, kEditorSubclass, reinterpret_cast<DWORD_PTR>(this));
     FitValueColumn();
-    LoadEditor();
+    session_.Reload();
 }
 
 void TValueListEditor::SetKeyColumnWidth(int width)
@@ -158,7 +161,7 @@ LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam
     case kGetColumnWidth:
         return wParam == kKey ? keyColumnWidth_ : valueColumnWidth_;
     case kGetCurrentRow:
-        return currentRow_;
+        return session_.CurrentRow();
     case WM_NCDESTROY:
         handles_ = {};
         break;
@@ -194,34 +197,8 @@ LRESULT TValueListEditor::HandleEditorMessage(HWND editor, UINT message, WPARAM 
 
 bool TValueListEditor::OnEditorKeyDown(WPARAM key)
 {
-    using table_rules::RowKey;
     const bool control = GetKeyState(VK_CONTROL) < 0;
-    const auto move = [&](RowKey rowKey) { MoveToRow(table_rules::RowAfterKey(rowKey, control, currentRow_)); };
-    switch (key) {
-    case VK_UP:
-        move(RowKey::Up);
-        return true;
-    case VK_DOWN:
-        move(RowKey::Down);
-        return true;
-    case VK_PRIOR:
-        move(RowKey::PageUp);
-        return true;
-    case VK_NEXT:
-        move(RowKey::PageDown);
-        return true;
-    case VK_ESCAPE:
-        RevertEditor();
-        return true;
-    case VK_INSERT:
-        // Would add a row, which this table never does.
-        return true;
-    case VK_DELETE:
-        // Ctrl+Delete would delete the row; Delete alone belongs to the text.
-        return control;
-    default:
-        return false;
-    }
+    return session_.PressKey(EditorKeyOf(static_cast<int>(key), kEditorKeys), control) != KeyOutcome::LeftToText;
 }
 
 void TValueListEditor::OnPaint()
@@ -284,7 +261,7 @@ void TValueListEditor::OnLeftButtonDown(POINT point)
     // A key cell never becomes current; a value cell does.
     const int row = RowAt(point.y);
     if (row >= kFirstRow && row <= kLastRow && point.x > keyColumnWidth_) {
-        MoveToRow(row);
+        session_.MoveTo(row);
     }
     SetFocus(handles_.editor);
 }
@@ -329,18 +306,7 @@ void TValueListEditor::OnEditorNotification(WORD code)
     }
 }
 
-void TValueListEditor::OnMouseWheel(int delta) { MoveToRow(table_rules::RowAfterWheel(delta, currentRow_)); }
-
-void TValueListEditor::MoveToRow(int row)
-{
-    if (row == currentRow_) {
-        return;
-    }
-    currentRow_ = row;
-    // Loaded before it moves: the text it leaves, however long, is not drawn again.
-    LoadEditor();
-    PlaceEditor();
-}
+void TValueListEditor::OnMouseWheel(int delta) { session_.TurnWheel(delta); }
 
 void TValueListEditor::FitValueColumn()
 {
@@ -354,41 +320,21 @@ void TValueListEditor::PlaceEditor()
     if (!handles_.editor) {
         return;
     }
-    const RECT cell = CellRect(kValue, currentRow_);
+    const RECT cell = CellRect(kValue, session_.CurrentRow());
     MoveWindow(handles_.editor, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, TRUE);
 }
 
-// The editor moves onto the current cell with all of its text selected.
-void TValueListEditor::LoadEditor()
+void TValueListEditor::LoadEditor(const std::string& text)
 {
-    loadedText_ = ToUtf16(table_.Cells(kValue, currentRow_));
-    SetWindowTextW(handles_.editor, loadedText_.c_str());
+    SetWindowTextW(handles_.editor, ToUtf16(text).c_str());
     SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
 }
 
-// Esc puts back the text the cell had when the editor was loaded, and stores it.
-void TValueListEditor::RevertEditor()
-{
-    SetWindowTextW(handles_.editor, loadedText_.c_str());
-    SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
-}
+void TValueListEditor::StoreEditorText() { session_.StoreEditorText(ToUtf8(WindowText(handles_.editor))); }
 
-void TValueListEditor::StoreEditorText()
-{
-    const std::string text = ToUtf8(WindowText(handles_.editor));
-    if (text != table_.Cells(kValue, currentRow_)) {
-        table_.SetCells(kValue, currentRow_, text);
-    }
-}
-
-// A value written into the table while the editor is on its row (the turn
-// count after a click) shows in the editor at once; the editor's own edits are
-// already there.
 void TValueListEditor::ShowTableChange(int row)
 {
-    if (row == currentRow_ && ToUtf8(WindowText(handles_.editor)) != table_.Cells(kValue, row)) {
-        LoadEditor();
-    }
+    session_.TableChanged(row, ToUtf8(WindowText(handles_.editor)));
     InvalidateRect(handles_.table, nullptr, FALSE);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/parameter_table.h"
+#include "shell/editor_session.h"
 #include "win32/form_description.h"
 
 namespace vintrel {
@@ -53,22 +54,19 @@ private:
     int ClientWidth() const;
     RECT CellRect(int column, int row) const;
     int RowAt(int y) const;
-    void MoveToRow(int row);
     void FitValueColumn();
     void PlaceEditor();
-    void LoadEditor();
-    void RevertEditor();
+    void LoadEditor(const std::string& text);
     void StoreEditorText();
     void ShowTableChange(int row);
 
     Handles handles_;
     ParameterTable table_;
-    int currentRow_ = ParameterTable::kFirstDataRow;
+    EditorSession session_{table_,
+                           {[this](const std::string& text) { LoadEditor(text); }, [this](int) { PlaceEditor(); }}};
     int keyColumnWidth_ = form_description::kKeyColumnWidth;
     int valueColumnWidth_ = form_description::kValueColumnWidth;
     int rowHeight_ = form_description::kRowHeight;
-    // The text the current cell had when the editor was loaded onto it.
-    std::wstring loadedText_;
     bool draggingColumn_ = false;
     int dragOffset_ = 0;
     HFONT font_ = nullptr;
