@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "app/application.h"
 #include "calc/turn_count.h"
 #include "ui/announcer.h"
+#include "shell/exception_hook.h"
 #include "ui/focus_cue.h"
 #include "ui/form_scaling.h"
 #include "ui_main_window.h"

@@ -8,6 +8,7 @@
 #include "calc/decimal_separator.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
+#include "shell/exception_hook.h"
 #include "win32/text.h"
 #include "win32/win32_error.h"
 #include "win32/window_procedure.h"
@@ -95,6 +96,7 @@ TApplication::TApplication(HINSTANCE instance)
     smallIcon_ = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
     CreateHandle();
     Application = this;
+    ExceptionHook = [this] { HandleException(); };
 }
 
 TApplication::~TApplication()
@@ -104,6 +106,7 @@ TApplication::~TApplication()
     if (handle_) {
         DestroyWindow(handle_);
     }
+    ExceptionHook = nullptr;
     Application = nullptr;
 }
 
@@ -153,12 +156,11 @@ void TApplication::Run()
             terminated_ = true;
             break;
         }
-        Guarded([&]() -> LRESULT {
+        Guarded([&] {
             if (!mainForm_->IsDialogKey(message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
-            return 0;
         });
     }
 }

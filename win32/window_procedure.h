@@ -2,25 +2,9 @@
 
 #include <windows.h>
 
-#include "win32/application.h"
+#include "shell/exception_hook.h"
 
 namespace vintrel {
-
-// Runs the handling of one message so that no exception leaves it into
-// Windows' frames: whatever it throws is shown in the error box and the
-// message counts as handled.
-template <typename Handler>
-LRESULT Guarded(Handler&& handler) noexcept
-{
-    try {
-        return handler();
-    } catch (...) {
-        if (Application) {
-            Application->HandleException();
-        }
-        return 0;
-    }
-}
 
 // The window procedure of every window class of ours. The window's object is
 // passed as the creation parameter; its HandleMessage sees every message from
