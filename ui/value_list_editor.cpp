@@ -57,8 +57,9 @@ TValueListEditor::TValueListEditor(QWidget* parent)
     : QTableView(parent),
       model_(new ParameterTableModel(table_, this)),
       editor_(new ValueCellEditor(viewport())),
-      session_(table_, {[this](const std::string& text) { editor_->Load(QString::fromStdString(text)); },
-                        [this](int row) { setCurrentIndex(model_->index(ParameterTableModel::ModelRow(row), kValue)); }})
+      session_(table_,
+               {[this](const std::string& text) { editor_->Load(QString::fromStdString(text)); },
+                [this](int row) { setCurrentIndex(model_->index(ParameterTableModel::ModelRow(row), kValue)); }})
 {
     setHorizontalHeader(new TitleRow(this));
     // The table has no row titles. Hidden before the model arrives, the row
