@@ -7,7 +7,7 @@
 #include "ui/announcer.h"
 #include "shell/exception_hook.h"
 #include "ui/focus_cue.h"
-#include "ui/form_scaling.h"
+#include "ui/text_scale.h"
 #include "ui_main_window.h"
 
 namespace vintrel {

@@ -5,7 +5,7 @@
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
-#include "ui/form_scaling.h"
+#include "ui/text_scale.h"
 
 namespace vintrel {
 

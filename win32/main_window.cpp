@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/turn_count.h"
-#include "shell/form_scaling.h"
+#include "win32/dpi_arithmetic.h"
 #include "win32/form_description.h"
 #include "win32/win32_error.h"
 #include "win32/window_procedure.h"
@@ -23,7 +23,7 @@ enum ControlId : int { kButton1Id = 1, kGdtValuesId, kMemo1Id };
 
 RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 {
-    const auto scale = [&](int length) { return form_scaling::ScaledLength(length, textHeight, form::kTextHeight); };
+    const auto scale = [&](int length) { return dpi_arithmetic::ScaledLength(length, textHeight, form::kTextHeight); };
     return {scale(bounds.left), scale(bounds.top), scale(bounds.left + bounds.width),
             scale(bounds.top + bounds.height)};
 }
@@ -62,8 +62,8 @@ TForm1::TForm1(TApplication& application) : application_(application)
     CreateControls(textHeight);
     LeaveOnlyCloseInWindowMenu();
 
-    RECT frame = {0, 0, form_scaling::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
-                  form_scaling::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    RECT frame = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                  dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
     SetWindowPos(handles_.form, nullptr, form::kLeft, form::kTop, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -102,7 +102,7 @@ int TForm1::CreateFormFont()
 {
     WindowDC screen(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen.Get(), LOGPIXELSY);
-    const int height = form_scaling::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
+    const int height = dpi_arithmetic::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
     font_.reset(::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
                             std::wstring(form::kFontName).c_str()));
