@@ -6,6 +6,7 @@
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
+#include "win32/base_window.h"
 #include "win32/form_description.h"
 
 namespace vintrel {
@@ -15,21 +16,11 @@ namespace vintrel {
 // real EDIT control) open on it. It owns the one parameter table; every change
 // of the editor's text is stored into it at once, so whatever reads the table
 // reads what the user sees.
-class TValueListEditor {
+class TValueListEditor : public BaseWindow<TValueListEditor> {
 public:
-    TValueListEditor() = default;
-    ~TValueListEditor();
-    TValueListEditor(const TValueListEditor&) = delete;
-    TValueListEditor& operator=(const TValueListEditor&) = delete;
-
     // Creates the control and its editor as a child of `parent`.
     void Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds);
 
-    struct Handles {
-        HWND table = nullptr;
-        HWND editor = nullptr;
-    };
-    const Handles& Handle() const { return handles_; }
     ParameterTable& Table() { return table_; }
 
     // Column widths are those of the cells, without the grid line beside each.
@@ -60,7 +51,7 @@ private:
     void StoreEditorText();
     void ShowTableChange(int row);
 
-    Handles handles_;
+    HWND editor_ = nullptr;
     ParameterTable table_;
     EditorSession session_{table_,
                            {[this](const std::string& text) { LoadEditor(text); }, [this](int) { PlaceEditor(); }}};
