@@ -13,6 +13,7 @@
 #include "app/vintrel.xpm"
 #include "calc/decimal_separator.h"
 #include "shell/error_text.h"
+#include "shell/exception_hook.h"
 
 namespace vintrel {
 
@@ -44,6 +45,7 @@ TApplication::TApplication(int& argc, char** argv)
       title_(ApplicationTitleFromPath(applicationFilePath()))
 {
     Application = this;
+    ExceptionHook = [this] { HandleException(); };
     setQuitOnLastWindowClosed(false);
     UseProgramFont();
     // Read from the array compiled in: an icon file would make Qt load every
@@ -57,6 +59,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication()
 {
     forms_.clear();
+    ExceptionHook = nullptr;
     Application = nullptr;
 }
 

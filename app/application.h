@@ -74,18 +74,6 @@ private:
 // The one application object of the process, while it exists.
 extern TApplication* Application;
 
-// Runs an event handler of ours so that no exception leaves it into Qt's code:
-// whatever it throws is shown in the error box and the program goes on.
-template <typename Handler>
-void Guarded(Handler&& handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-        Application->HandleException();
-    }
-}
-
 template <class Form>
 void TApplication::CreateForm(Form*& reference)
 {

@@ -16,7 +16,7 @@ constexpr std::uint64_t kPowerOfTen8 = 100'000'000ULL;
 // "00", "01", … "99": two digits per division halve the divisions.
 constexpr std::array<char, 200> kDigitPairs = [] {
     std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }

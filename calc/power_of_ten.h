@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <limits>
 
 #include "calc/extended_bits.h"
@@ -124,13 +125,13 @@ Ext ScaleByAnyPowerOfTen(Ext value, long long n)
     }
     const PowerOfTenTables<Ext>& powers = PowersOfTen<Ext>();
     const bool multiply = n > 0;
-    const int magnitude = static_cast<int>(multiply ? n : -n);
+    const auto magnitude = static_cast<std::size_t>(multiply ? n : -n);
     const auto apply = [multiply](Ext v, Ext power) { return multiply ? v * power : v / power; };
     value = apply(value, powers.ones[magnitude % 32]);
-    if (const int step32 = (magnitude / 32) % 16; step32 != 0) {
+    if (const std::size_t step32 = (magnitude / 32) % 16; step32 != 0) {
         value = apply(value, powers.thirtyTwos[step32 - 1]);
     }
-    if (const int step512 = magnitude / 512; step512 != 0) {
+    if (const std::size_t step512 = magnitude / 512; step512 != 0) {
         value = apply(value, powers.fiveHundredTwelves[step512 - 1]);
     }
     return value;

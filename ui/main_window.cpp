@@ -3,11 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "app/application.h"
 #include "calc/turn_count.h"
 #include "ui/announcer.h"
+#include "shell/exception_hook.h"
 #include "ui/focus_cue.h"
-#include "ui/form_scaling.h"
+#include "ui/text_scale.h"
 #include "ui/value_cell_editor.h"
 #include "ui/value_cell_editor_accessible.h"
 #include "ui_main_window.h"

@@ -1,32 +1,10 @@
 #include "ui/value_cell_editor.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 #include <limits>
 
 namespace vintrel {
-namespace {
-
-bool IsTableKey(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Insert:
-        return true;
-    case Qt::Key_Delete:
-        return key.modifiers().testFlag(Qt::ControlModifier);
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 ValueCellEditor::ValueCellEditor(QWidget* parent) : QLineEdit(parent)
 {
@@ -37,42 +15,8 @@ ValueCellEditor::ValueCellEditor(QWidget* parent) : QLineEdit(parent)
 
 void ValueCellEditor::Load(const QString& text)
 {
-    loadedText_ = text;
     setText(text);
     selectAll();
-}
-
-void ValueCellEditor::Revert()
-{
-    setText(loadedText_);
-    selectAll();
-}
-
-// Tab and Backtab never reach keyPressEvent: QWidget::event moves the focus
-// first. The table decides where the focus goes instead.
-bool ValueCellEditor::event(QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            emit tableKeyPressed(key);
-            return true;
-        }
-    }
-    return QLineEdit::event(event);
-}
-
-void ValueCellEditor::keyPressEvent(QKeyEvent* event)
-{
-    if (IsTableKey(*event)) {
-        emit tableKeyPressed(event);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Revert();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 // Undo reaches back over this visit to the cell only: a line edit keeps every

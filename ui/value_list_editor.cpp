@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/editor_key.h"
 #include "shell/table_rules.h"
 #include "ui/parameter_table_model.h"
 #include "ui/title_row.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kFirstRow = ParameterTable::kFirstDataRow;
 constexpr int kValue = ParameterTable::kValueColumn;
 constexpr int kKey = ParameterTable::kKeyColumn;
+constexpr EditorKeyCodes kEditorKeys = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                        Qt::Key_Escape, Qt::Key_Insert, Qt::Key_Delete};
 
 // A header section holds its cell and the grid line to its right.
 constexpr int SectionSize(int cellWidth) { return cellWidth + table_rules::kGridLineWidth; }
@@ -53,7 +56,10 @@ QStringList ToStringList(const Array& array)
 TValueListEditor::TValueListEditor(QWidget* parent)
     : QTableView(parent),
       model_(new ParameterTableModel(table_, this)),
-      editor_(new ValueCellEditor(viewport()))
+      editor_(new ValueCellEditor(viewport())),
+      session_(table_,
+               {[this](const std::string& text) { editor_->Load(QString::fromStdString(text)); },
+                [this](int row) { setCurrentIndex(model_->index(ParameterTableModel::ModelRow(row), kValue)); }})
 {
     setHorizontalHeader(new TitleRow(this));
     // The table has no row titles. Hidden before the model arrives, the row
@@ -66,13 +72,14 @@ TValueListEditor::TValueListEditor(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TValueListEditor::TakeDraggedColumnWidth);
     connect(model_, &QAbstractItemModel::dataChanged, this, &TValueListEditor::ShowTableChange);
     connect(editor_, &QLineEdit::textChanged, this, &TValueListEditor::StoreEditorText);
-    connect(editor_, &ValueCellEditor::tableKeyPressed, this, &TValueListEditor::HandleTableKey);
+    editor_->installEventFilter(this);
     // The value cell's editor is our own, always open; Qt's editors never start.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The focus, and so a screen reader's attention, goes straight to the
     // editor of the current value cell, which is named after its row's key.
     setFocusProxy(editor_);
     setCurrentIndex(model_->index(ParameterTableModel::ModelRow(kFirstRow), kValue));
+    session_.Reload();
 }
 
 TValueListEditor::~TValueListEditor() = default;
@@ -109,15 +116,19 @@ void TValueListEditor::ScaleCells(const TextScale& scale)
     SetKeyColumnWidth(scale.Scaled(KeyColumnWidth()));
 }
 
-int TValueListEditor::CurrentRow() const { return ParameterTableModel::TableRow(currentIndex().row()); }
+int TValueListEditor::CurrentRow() const { return session_.CurrentRow(); }
 
 void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    // The new text is loaded while the editor is still the old row's object to
-    // a screen reader, which would otherwise take the new object's text events
-    // for the focus arriving and then say nothing when it does.
-    editor_->Load(current.data(Qt::EditRole).toString());
+    if (!current.isValid()) {
+        return;
+    }
+    // The new text is loaded (here, or by the key that moved) while the editor
+    // is still the old row's object to a screen reader, which would otherwise
+    // take the new object's text events for the focus arriving and then say
+    // nothing when it does.
+    session_.MoveTo(ParameterTableModel::TableRow(current.row()));
     PlaceEditor();
     RenewAccessibleEditor();
     editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
@@ -143,45 +154,31 @@ void TValueListEditor::RenewAccessibleEditor()
     }
 }
 
-void TValueListEditor::keyPressEvent(QKeyEvent* event) { HandleTableKey(event); }
-
-void TValueListEditor::HandleTableKey(QKeyEvent* event)
+// The editor's keys come here before the editor sees them.
+bool TValueListEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    using table_rules::RowKey;
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-    const auto move = [&](RowKey key) { MoveToRow(table_rules::RowAfterKey(key, control, CurrentRow())); };
-    switch (event->key()) {
-    case Qt::Key_Up:
-        move(RowKey::Up);
-        break;
-    case Qt::Key_Down:
-        move(RowKey::Down);
-        break;
-    case Qt::Key_PageUp:
-        move(RowKey::PageUp);
-        break;
-    case Qt::Key_PageDown:
-        move(RowKey::PageDown);
-        break;
-    case Qt::Key_Tab:
-        FocusNeighbour(true);
-        break;
-    case Qt::Key_Backtab:
-        FocusNeighbour(false);
-        break;
-    default:
-        // Insert and Ctrl+Delete would add or delete rows, which this table
-        // never does; other keys belong to the editor.
-        break;
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        return TakeKey(*static_cast<QKeyEvent*>(event));
     }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TValueListEditor::keyPressEvent(QKeyEvent* event)
+{
+    TakeKey(*event);
     event->accept();
 }
 
-void TValueListEditor::MoveToRow(int row)
+// Tab and Backtab leave the table, the rest is the editor session's. Returns
+// whether the key is used up rather than left to the editor's text.
+bool TValueListEditor::TakeKey(const QKeyEvent& key)
 {
-    if (row != CurrentRow()) {
-        setCurrentIndex(model_->index(ParameterTableModel::ModelRow(row), kValue));
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        FocusNeighbour(key.key() == Qt::Key_Tab);
+        return true;
     }
+    const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+    return session_.PressKey(EditorKeyOf(key.key(), kEditorKeys), control) != KeyOutcome::LeftToText;
 }
 
 // The next or previous control of the window in tab order, skipping this
@@ -211,7 +208,7 @@ void TValueListEditor::mousePressEvent(QMouseEvent* event)
 
 void TValueListEditor::wheelEvent(QWheelEvent* event)
 {
-    MoveToRow(table_rules::RowAfterWheel(event->angleDelta().y(), CurrentRow()));
+    session_.TurnWheel(event->angleDelta().y());
     event->accept();
 }
 
@@ -263,25 +260,11 @@ void TValueListEditor::PlaceEditor()
     editor_->setGeometry(visualRect(currentIndex()));
 }
 
-void TValueListEditor::StoreEditorText(const QString& text)
-{
-    if (text != currentIndex().data(Qt::EditRole).toString()) {
-        model_->setData(currentIndex(), text);
-    }
-}
+void TValueListEditor::StoreEditorText(const QString& text) { session_.StoreEditorText(text.toStdString()); }
 
-// A value written into the table while the editor is on its row (the turn
-// count after a click) shows in the editor at once; the editor's own edits are
-// already there.
 void TValueListEditor::ShowTableChange(const QModelIndex& topLeft)
 {
-    if (topLeft.row() != currentIndex().row()) {
-        return;
-    }
-    const QString text = currentIndex().data(Qt::EditRole).toString();
-    if (editor_->text() != text) {
-        editor_->Load(text);
-    }
+    session_.TableChanged(ParameterTableModel::TableRow(topLeft.row()), editor_->text().toStdString());
 }
 
 }  // namespace vintrel

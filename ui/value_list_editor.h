@@ -4,7 +4,8 @@
 #include <QTableView>
 
 #include "calc/parameter_table.h"
-#include "ui/form_scaling.h"
+#include "shell/editor_session.h"
+#include "ui/text_scale.h"
 
 namespace vintrel {
 
@@ -45,6 +46,7 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -53,8 +55,7 @@ protected:
 
 private:
     void RenewAccessibleEditor();
-    void HandleTableKey(QKeyEvent* event);
-    void MoveToRow(int row);
+    bool TakeKey(const QKeyEvent& key);
     void FocusNeighbour(bool forward);
     void TakeDraggedColumnWidth(int column, int oldSize, int newSize);
     void FitValueColumn();
@@ -66,6 +67,7 @@ private:
     ParameterTable table_;
     ParameterTableModel* model_;
     ValueCellEditor* editor_;
+    EditorSession session_;
     bool settingColumns_ = false;
 };
 

@@ -8,9 +8,8 @@
 #include "calc/decimal_separator.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
+#include "shell/exception_hook.h"
 #include "win32/text.h"
-#include "win32/win32_error.h"
-#include "win32/window_procedure.h"
 
 namespace vintrel {
 
@@ -93,21 +92,20 @@ TApplication::TApplication(HINSTANCE instance)
     ReadDecimalSeparator();
     bigIcon_ = LoadMainIcon(instance, SM_CXICON, SM_CYICON);
     smallIcon_ = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
-    CreateHandle();
+    CreateApplicationWindow();
     Application = this;
+    ExceptionHook = [this] { HandleException(); };
 }
 
 TApplication::~TApplication()
 {
-    forms_.clear();
     mainForm_ = nullptr;
-    if (handle_) {
-        DestroyWindow(handle_);
-    }
+    forms_.clear();
+    ExceptionHook = nullptr;
     Application = nullptr;
 }
 
-void TApplication::CreateHandle()
+void TApplication::CreateApplicationWindow()
 {
     WNDCLASSEXW windowClass = {};
     windowClass.hInstance = instance_;
@@ -115,24 +113,19 @@ void TApplication::CreateHandle()
     windowClass.hIcon = bigIcon_.get();
     windowClass.hIconSm = smallIcon_.get();
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    RegisterWindowClass<TApplication>(windowClass);
     // Zero size, in the middle of the screen: it is never seen, only its
     // caption and icon, on the taskbar.
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    handle_ = CreateWindowExW(0, kWindowClass, TitleOfThisProgram().c_str(), kWindowStyle, x, y, 0, 0, nullptr,
-                              nullptr, instance_, this);
-    if (!handle_) {
-        ThrowLastError("CreateWindowExW");
-    }
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    CreateHandle(windowClass, 0, TitleOfThisProgram().c_str(), kWindowStyle, {x, y, x, y}, nullptr);
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
 }
 
 std::wstring TApplication::Title() const
 {
     std::array<wchar_t, kMaxTitleLength + 1> title{};
-    const int length = GetWindowTextW(handle_, title.data(), static_cast<int>(title.size()));
+    const int length = GetWindowTextW(Handle(), title.data(), static_cast<int>(title.size()));
     return std::wstring(title.data(), static_cast<std::size_t>(std::max(length, 0)));
 }
 
@@ -153,12 +146,11 @@ void TApplication::Run()
             terminated_ = true;
             break;
         }
-        Guarded([&]() -> LRESULT {
+        Guarded([&] {
             if (!mainForm_->IsDialogKey(message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
-            return 0;
         });
     }
 }
@@ -170,14 +162,14 @@ void TApplication::ShowMainForm(int showCommand)
     HWND form = mainForm_->Handle();
     switch (showCommand) {
     case SW_SHOWMINNOACTIVE:
-        ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+        ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
         break;
     case SW_SHOWMAXIMIZED:
-        ShowWindow(handle_, SW_SHOWNA);
+        ShowWindow(Handle(), SW_SHOWNA);
         ShowWindow(form, SW_SHOWMAXIMIZED);
         break;
     default:
-        ShowWindow(handle_, SW_SHOWNA);
+        ShowWindow(Handle(), SW_SHOWNA);
         ShowWindow(form, SW_SHOWNORMAL);
         break;
     }
@@ -215,7 +207,7 @@ int TApplication::MessageBox(const std::wstring& text, const std::wstring& capti
     int result = 0;
     {
         ThreadWindowsDisabled disabled;
-        result = ::MessageBoxW(handle_, text.c_str(), caption.c_str(), flags);
+        result = ::MessageBoxW(Handle(), text.c_str(), caption.c_str(), flags);
     }
     if (previouslyActive && IsWindow(previouslyActive)) {
         SetActiveWindow(previouslyActive);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/base_window.h"
 #include "win32/form.h"
 #include "win32/handles.h"
 
@@ -15,16 +16,13 @@ namespace vintrel {
 // The application object: the title, the hidden application window that owns
 // every other window of the program and carries its taskbar entry, the main
 // form, the event loop, and the one place where errors reach the user.
-class TApplication {
+// The application window (Handle()) owns the main form and every error box.
+class TApplication : public BaseWindow<TApplication> {
 public:
     explicit TApplication(HINSTANCE instance);
     ~TApplication();
-    TApplication(const TApplication&) = delete;
-    TApplication& operator=(const TApplication&) = delete;
 
     HINSTANCE Instance() const { return instance_; }
-    // The application window; it owns the main form and every error box.
-    HWND Handle() const { return handle_; }
     // The caption of the application window, at most 255 characters.
     std::wstring Title() const;
     TForm* MainForm() const { return mainForm_; }
@@ -55,13 +53,12 @@ public:
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void CreateHandle();
+    void CreateApplicationWindow();
     void ShowMainForm(int showCommand);
     void RestoreFromMinimized();
     void ReadDecimalSeparator();
 
     HINSTANCE instance_;
-    HWND handle_ = nullptr;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
     UINT taskbarCreatedMessage_;

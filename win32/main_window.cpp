@@ -4,10 +4,9 @@
 #include <string>
 
 #include "calc/turn_count.h"
-#include "shell/form_scaling.h"
+#include "win32/dpi_arithmetic.h"
 #include "win32/form_description.h"
 #include "win32/win32_error.h"
-#include "win32/window_procedure.h"
 
 namespace vintrel {
 namespace {
@@ -23,7 +22,7 @@ enum ControlId : int { kButton1Id = 1, kGdtValuesId, kMemo1Id };
 
 RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 {
-    const auto scale = [&](int length) { return form_scaling::ScaledLength(length, textHeight, form::kTextHeight); };
+    const auto scale = [&](int length) { return dpi_arithmetic::ScaledLength(length, textHeight, form::kTextHeight); };
     return {scale(bounds.left), scale(bounds.top), scale(bounds.left + bounds.width),
             scale(bounds.top + bounds.height)};
 }
@@ -62,18 +61,11 @@ TForm1::TForm1(TApplication& application) : application_(application)
     CreateControls(textHeight);
     LeaveOnlyCloseInWindowMenu();
 
-    RECT frame = {0, 0, form_scaling::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
-                  form_scaling::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    RECT frame = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                  dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    SetWindowPos(handles_.form, nullptr, form::kLeft, form::kTop, frame.right - frame.left, frame.bottom - frame.top,
+    SetWindowPos(Handle(), nullptr, form::kLeft, form::kTop, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-TForm1::~TForm1()
-{
-    if (handles_.form) {
-        DestroyWindow(handles_.form);
-    }
 }
 
 // Created hidden, owned by the application window; Run shows it.
@@ -84,14 +76,9 @@ void TForm1::CreateFormWindow()
     windowClass.lpszClassName = kWindowClass;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    RegisterWindowClass<TForm1>(windowClass);
-
-    handles_.form = CreateWindowExW(kWindowExStyle, kWindowClass, std::wstring(form::kCaption).c_str(), kWindowStyle,
-                                    form::kLeft, form::kTop, form::kClientWidth, form::kClientHeight,
-                                    application_.Handle(), nullptr, application_.Instance(), this);
-    if (!handles_.form) {
-        ThrowLastError("CreateWindowExW");
-    }
+    const RECT bounds = {form::kLeft, form::kTop, form::kLeft + form::kClientWidth, form::kTop + form::kClientHeight};
+    CreateHandle(windowClass, kWindowExStyle, std::wstring(form::kCaption).c_str(), kWindowStyle, bounds,
+                 application_.Handle());
 }
 
 // The form's font, its height following the screen's pixels per inch. Returns
@@ -102,7 +89,7 @@ int TForm1::CreateFormFont()
 {
     WindowDC screen(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen.Get(), LOGPIXELSY);
-    const int height = form_scaling::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
+    const int height = dpi_arithmetic::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
     font_.reset(::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
                             std::wstring(form::kFontName).c_str()));
@@ -122,22 +109,22 @@ int TForm1::CreateFormFont()
 void TForm1::CreateControls(int textHeight)
 {
     handles_.button1 = CreateControl(0, L"BUTTON", form::kButton1Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
-                                     ScaledBounds(form::kButton1, textHeight), handles_.form, kButton1Id);
-    gdt_values_.Create(handles_.form, application_.Instance(), kGdtValuesId,
+                                     ScaledBounds(form::kButton1, textHeight), Handle(), kButton1Id);
+    gdt_values_.Create(Handle(), application_.Instance(), kGdtValuesId,
                        ScaledBounds(form::kGdtValues, textHeight));
     handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
-                                   ScaledBounds(form::kMemo1, textHeight), handles_.form, kMemo1Id);
+                                   ScaledBounds(form::kMemo1, textHeight), Handle(), kMemo1Id);
     SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
     SetWindowTextW(handles_.memo1, HelpText().c_str());
 
-    for (HWND control : {handles_.button1, gdt_values_.Handle().table, handles_.memo1}) {
+    for (HWND control : {handles_.button1, gdt_values_.Handle(), handles_.memo1}) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     }
 }
 
 void TForm1::LeaveOnlyCloseInWindowMenu()
 {
-    HMENU menu = GetSystemMenu(handles_.form, FALSE);
+    HMENU menu = GetSystemMenu(Handle(), FALSE);
     for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
         DeleteMenu(menu, command, MF_BYCOMMAND);
     }
@@ -206,7 +193,7 @@ void TForm1::OnActivate(WORD state, bool minimized)
 // The control that had the focus gets it back; at first, the first in tab order.
 void TForm1::RestoreFocus()
 {
-    if (focusedControl_ && IsWindow(focusedControl_) && IsChild(handles_.form, focusedControl_)) {
+    if (focusedControl_ && IsWindow(focusedControl_) && IsChild(Handle(), focusedControl_)) {
         SetFocus(focusedControl_);
     } else {
         SetFocus(handles_.button1);
@@ -215,7 +202,7 @@ void TForm1::RestoreFocus()
 
 void TForm1::FocusNextControl(bool forward)
 {
-    const std::array<HWND, 3> tabOrder = {handles_.button1, gdt_values_.Handle().table, handles_.memo1};
+    const std::array<HWND, 3> tabOrder = {handles_.button1, gdt_values_.Handle(), handles_.memo1};
     const HWND focus = GetFocus();
     std::size_t current = 0;
     for (std::size_t i = 0; i < tabOrder.size(); ++i) {
@@ -231,8 +218,8 @@ void TForm1::FocusNextControl(bool forward)
 // the arrow keys, and Enter presses it. Everything else belongs to the control.
 bool TForm1::IsDialogKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || !handles_.form ||
-        (message.hwnd != handles_.form && !IsChild(handles_.form, message.hwnd))) {
+    if (message.message != WM_KEYDOWN || !Handle() ||
+        (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))) {
         return false;
     }
     const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -256,7 +243,7 @@ bool TForm1::IsDialogKey(const MSG& message)
         FocusNextControl(false);
         return true;
     case VK_RETURN:
-        SendMessageW(handles_.form, WM_COMMAND, MAKEWPARAM(kButton1Id, BN_CLICKED),
+        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(kButton1Id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(handles_.button1));
         return true;
     default:

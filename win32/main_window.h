@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "win32/application.h"
+#include "win32/base_window.h"
 #include "win32/form.h"
 #include "win32/handles.h"
 #include "win32/value_list_editor.h"
@@ -11,12 +12,11 @@ namespace vintrel {
 
 // The main window, built from its form description: the help text, the
 // parameter table and the calculate button.
-class TForm1 : public TForm {
+class TForm1 : public TForm, public BaseWindow<TForm1> {
 public:
     explicit TForm1(TApplication& application);
-    ~TForm1() override;
 
-    HWND Handle() const override { return handles_.form; }
+    HWND Handle() const override { return BaseWindow::Handle(); }
     bool IsDialogKey(const MSG& message) override;
 
     // The calculate command: the turn count of the table's inputs into row 6.
@@ -26,7 +26,6 @@ public:
 
 private:
     struct Handles {
-        HWND form = nullptr;
         HWND button1 = nullptr;
         HWND memo1 = nullptr;
     };

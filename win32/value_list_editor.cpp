@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "shell/editor_key.h"
 #include "shell/table_rules.h"
 #include "win32/handles.h"
 #include "win32/text.h"
 #include "win32/value_list_editor_messages.h"
 #include "win32/win32_error.h"
-#include "win32/window_procedure.h"
 
 namespace vintrel {
 namespace {
@@ -30,12 +30,17 @@ constexpr int kBoundaryGrip = 3;
 // table and the editor keep the whole text.
 constexpr std::size_t kMostDrawnCharacters = 2048;
 constexpr UINT_PTR kEditorSubclass = 1;
+constexpr EditorKeyCodes kEditorKeys = {VK_UP,     VK_DOWN,   VK_PRIOR, VK_NEXT,
+                                        VK_ESCAPE, VK_INSERT, VK_DELETE};
 
+// The table's object is asked for anew each time: once it is gone, its
+// editor's last messages go to the EDIT alone.
 LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR table) noexcept
+                                 DWORD_PTR) noexcept
 {
-    auto* self = reinterpret_cast<TValueListEditor*>(table);
-    const LRESULT result = Guarded([&] { return self->HandleEditorMessage(editor, message, wParam, lParam); });
+    TValueListEditor* self = TValueListEditor::Of(GetParent(editor));
+    const LRESULT result = self ? Guarded([&] { return self->HandleEditorMessage(editor, message, wParam, lParam); })
+                                : DefSubclassProc(editor, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(editor, EditorProcedure, kEditorSubclass);
     }
@@ -53,13 +58,6 @@ void DrawCell(HDC dc, const RECT& cell, const std::wstring& text, bool fixed)
 
 }  // namespace
 
-TValueListEditor::~TValueListEditor()
-{
-    if (handles_.table) {
-        DestroyWindow(handles_.table);
-    }
-}
-
 void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds)
 {
     WNDCLASSEXW windowClass = {};
@@ -67,26 +65,19 @@ void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, const REC
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kValueListEditorClass;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    RegisterWindowClass<TValueListEditor>(windowClass);
-
     table_.OnChange = [this](int row) { ShowTableChange(row); };
-    handles_.table = CreateWindowExW(WS_EX_CLIENTEDGE, kValueListEditorClass, L"",
-                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, bounds.left, bounds.top,
-                                     bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
-    if (!handles_.table) {
-        ThrowLastError("CreateWindowExW");
-    }
-    handles_.editor = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                      handles_.table, nullptr, instance, nullptr);
-    if (!handles_.editor) {
+    CreateHandle(windowClass, WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, bounds,
+                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+    editor_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0, Handle(), nullptr,
+                              instance, nullptr);
+    if (!editor_) {
         ThrowLastError("CreateWindowExW");
     }
     // A pasted text is kept whole, however long.
-    SendMessageW(handles_.editor, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(handles_.editor, EditorProcedure, kEditorSubclass, reinterpret_cast<DWORD_PTR>(this));
+    SendMessageW(editor_, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(editor_, EditorProcedure, kEditorSubclass, 0);
     FitValueColumn();
-    LoadEditor();
+    session_.Reload();
 }
 
 void TValueListEditor::SetKeyColumnWidth(int width)
@@ -98,9 +89,6 @@ void TValueListEditor::SetKeyColumnWidth(int width)
 LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NCCREATE:
-        handles_.table = window;
-        break;
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -112,15 +100,15 @@ LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam
         break;
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
-        SendMessageW(handles_.editor, WM_SETFONT, wParam, lParam);
+        SendMessageW(editor_, WM_SETFONT, wParam, lParam);
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(font_);
     case WM_SETFOCUS:
         // Arriving in the table puts the caret into the current cell's editor.
-        SetFocus(handles_.editor);
-        SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
+        SetFocus(editor_);
+        SendMessageW(editor_, EM_SETSEL, 0, -1);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -151,16 +139,16 @@ LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam
         OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case WM_COMMAND:
-        if (reinterpret_cast<HWND>(lParam) == handles_.editor) {
+        if (reinterpret_cast<HWND>(lParam) == editor_) {
             OnEditorNotification(HIWORD(wParam));
         }
         return 0;
     case kGetColumnWidth:
         return wParam == kKey ? keyColumnWidth_ : valueColumnWidth_;
     case kGetCurrentRow:
-        return currentRow_;
+        return session_.CurrentRow();
     case WM_NCDESTROY:
-        handles_ = {};
+        editor_ = nullptr;
         break;
     default:
         break;
@@ -194,42 +182,16 @@ LRESULT TValueListEditor::HandleEditorMessage(HWND editor, UINT message, WPARAM 
 
 bool TValueListEditor::OnEditorKeyDown(WPARAM key)
 {
-    using table_rules::RowKey;
     const bool control = GetKeyState(VK_CONTROL) < 0;
-    const auto move = [&](RowKey rowKey) { MoveToRow(table_rules::RowAfterKey(rowKey, control, currentRow_)); };
-    switch (key) {
-    case VK_UP:
-        move(RowKey::Up);
-        return true;
-    case VK_DOWN:
-        move(RowKey::Down);
-        return true;
-    case VK_PRIOR:
-        move(RowKey::PageUp);
-        return true;
-    case VK_NEXT:
-        move(RowKey::PageDown);
-        return true;
-    case VK_ESCAPE:
-        RevertEditor();
-        return true;
-    case VK_INSERT:
-        // Would add a row, which this table never does.
-        return true;
-    case VK_DELETE:
-        // Ctrl+Delete would delete the row; Delete alone belongs to the text.
-        return control;
-    default:
-        return false;
-    }
+    return session_.PressKey(EditorKeyOf(static_cast<int>(key), kEditorKeys), control) != KeyOutcome::LeftToText;
 }
 
 void TValueListEditor::OnPaint()
 {
-    PaintDC paint(handles_.table);
+    PaintDC paint(Handle());
     const HDC dc = paint.Get();
     RECT client;
-    GetClientRect(handles_.table, &client);
+    GetClientRect(Handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     const SelectedObject font(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
 
@@ -262,7 +224,7 @@ int TValueListEditor::RowAt(int y) const { return y < 0 ? -1 : y / (rowHeight_ +
 int TValueListEditor::ClientWidth() const
 {
     RECT client;
-    GetClientRect(handles_.table, &client);
+    GetClientRect(Handle(), &client);
     return client.right - client.left;
 }
 
@@ -278,15 +240,15 @@ void TValueListEditor::OnLeftButtonDown(POINT point)
     if (IsOnColumnBoundary(point)) {
         draggingColumn_ = true;
         dragOffset_ = point.x - keyColumnWidth_;
-        SetCapture(handles_.table);
+        SetCapture(Handle());
         return;
     }
     // A key cell never becomes current; a value cell does.
     const int row = RowAt(point.y);
     if (row >= kFirstRow && row <= kLastRow && point.x > keyColumnWidth_) {
-        MoveToRow(row);
+        session_.MoveTo(row);
     }
-    SetFocus(handles_.editor);
+    SetFocus(editor_);
 }
 
 void TValueListEditor::OnMouseMove(POINT point)
@@ -305,7 +267,7 @@ bool TValueListEditor::OnSetCursor()
 {
     POINT point;
     GetCursorPos(&point);
-    ScreenToClient(handles_.table, &point);
+    ScreenToClient(Handle(), &point);
     if (draggingColumn_ || IsOnColumnBoundary(point)) {
         SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
         return true;
@@ -321,75 +283,44 @@ void TValueListEditor::OnEditorNotification(WORD code)
         break;
     case EN_SETFOCUS:
         // The window learns which of its controls has the focus, as from any EDIT.
-        SendMessageW(GetParent(handles_.table), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handles_.table), EN_SETFOCUS),
-                     reinterpret_cast<LPARAM>(handles_.table));
+        SendMessageW(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), EN_SETFOCUS),
+                     reinterpret_cast<LPARAM>(Handle()));
         break;
     default:
         break;
     }
 }
 
-void TValueListEditor::OnMouseWheel(int delta) { MoveToRow(table_rules::RowAfterWheel(delta, currentRow_)); }
-
-void TValueListEditor::MoveToRow(int row)
-{
-    if (row == currentRow_) {
-        return;
-    }
-    currentRow_ = row;
-    // Loaded before it moves: the text it leaves, however long, is not drawn again.
-    LoadEditor();
-    PlaceEditor();
-}
+void TValueListEditor::OnMouseWheel(int delta) { session_.TurnWheel(delta); }
 
 void TValueListEditor::FitValueColumn()
 {
     valueColumnWidth_ = table_rules::FittedValueColumnWidth(ClientWidth(), keyColumnWidth_);
     PlaceEditor();
-    InvalidateRect(handles_.table, nullptr, FALSE);
+    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void TValueListEditor::PlaceEditor()
 {
-    if (!handles_.editor) {
+    if (!editor_) {
         return;
     }
-    const RECT cell = CellRect(kValue, currentRow_);
-    MoveWindow(handles_.editor, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, TRUE);
+    const RECT cell = CellRect(kValue, session_.CurrentRow());
+    MoveWindow(editor_, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, TRUE);
 }
 
-// The editor moves onto the current cell with all of its text selected.
-void TValueListEditor::LoadEditor()
+void TValueListEditor::LoadEditor(const std::string& text)
 {
-    loadedText_ = ToUtf16(table_.Cells(kValue, currentRow_));
-    SetWindowTextW(handles_.editor, loadedText_.c_str());
-    SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
+    SetWindowTextW(editor_, ToUtf16(text).c_str());
+    SendMessageW(editor_, EM_SETSEL, 0, -1);
 }
 
-// Esc puts back the text the cell had when the editor was loaded, and stores it.
-void TValueListEditor::RevertEditor()
-{
-    SetWindowTextW(handles_.editor, loadedText_.c_str());
-    SendMessageW(handles_.editor, EM_SETSEL, 0, -1);
-}
+void TValueListEditor::StoreEditorText() { session_.StoreEditorText(ToUtf8(WindowText(editor_))); }
 
-void TValueListEditor::StoreEditorText()
-{
-    const std::string text = ToUtf8(WindowText(handles_.editor));
-    if (text != table_.Cells(kValue, currentRow_)) {
-        table_.SetCells(kValue, currentRow_, text);
-    }
-}
-
-// A value written into the table while the editor is on its row (the turn
-// count after a click) shows in the editor at once; the editor's own edits are
-// already there.
 void TValueListEditor::ShowTableChange(int row)
 {
-    if (row == currentRow_ && ToUtf8(WindowText(handles_.editor)) != table_.Cells(kValue, row)) {
-        LoadEditor();
-    }
-    InvalidateRect(handles_.table, nullptr, FALSE);
+    session_.TableChanged(row, ToUtf8(WindowText(editor_)));
+    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 }  // namespace vintrel

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "calc/parameter_table.h"
+#include "shell/editor_session.h"
+#include "win32/base_window.h"
 #include "win32/form_description.h"
 
 namespace vintrel {
@@ -14,21 +16,11 @@ namespace vintrel {
 // real EDIT control) open on it. It owns the one parameter table; every change
 // of the editor's text is stored into it at once, so whatever reads the table
 // reads what the user sees.
-class TValueListEditor {
+class TValueListEditor : public BaseWindow<TValueListEditor> {
 public:
-    TValueListEditor() = default;
-    ~TValueListEditor();
-    TValueListEditor(const TValueListEditor&) = delete;
-    TValueListEditor& operator=(const TValueListEditor&) = delete;
-
     // Creates the control and its editor as a child of `parent`.
     void Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds);
 
-    struct Handles {
-        HWND table = nullptr;
-        HWND editor = nullptr;
-    };
-    const Handles& Handle() const { return handles_; }
     ParameterTable& Table() { return table_; }
 
     // Column widths are those of the cells, without the grid line beside each.
@@ -53,22 +45,19 @@ private:
     int ClientWidth() const;
     RECT CellRect(int column, int row) const;
     int RowAt(int y) const;
-    void MoveToRow(int row);
     void FitValueColumn();
     void PlaceEditor();
-    void LoadEditor();
-    void RevertEditor();
+    void LoadEditor(const std::string& text);
     void StoreEditorText();
     void ShowTableChange(int row);
 
-    Handles handles_;
+    HWND editor_ = nullptr;
     ParameterTable table_;
-    int currentRow_ = ParameterTable::kFirstDataRow;
+    EditorSession session_{table_,
+                           {[this](const std::string& text) { LoadEditor(text); }, [this](int) { PlaceEditor(); }}};
     int keyColumnWidth_ = form_description::kKeyColumnWidth;
     int valueColumnWidth_ = form_description::kValueColumnWidth;
     int rowHeight_ = form_description::kRowHeight;
-    // The text the current cell had when the editor was loaded onto it.
-    std::wstring loadedText_;
     bool draggingColumn_ = false;
     int dragOffset_ = 0;
     HFONT font_ = nullptr;

@@ -45,7 +45,10 @@ struct Usage {
     double processorMilliseconds;
 };
 
-double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
+double Milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
 
 struct Rectangle {
     int x, y, width, height;

@@ -48,26 +48,42 @@ ensure_packages() {
         "${missing[@]}" </dev/null
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
-configure_and_build() {
-    local dir=$1
+# The configurations are those of CMakePresets.json, each in its own build
+# folder; the extra options go to cmake, cmake --build or ctest.
+
+# configure_preset PRESET [cmake options...]
+configure_preset() {
+    (cd "$ROOT" && cmake --preset "$@")
+}
+
+# build_preset PRESET [cmake --build options...]
+build_preset() {
+    local preset=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    (cd "$ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)" "$@")
+}
+
+# test_preset PRESET [ctest options...]
+test_preset() {
+    (cd "$ROOT" && ctest --preset "$@")
+}
+
+# configure_and_build PRESET [cmake options...]
+configure_and_build() {
+    configure_preset "$@"
+    build_preset "$1"
 }
 
 # The core alone for 64-bit ARM Linux, tested under qemu-user.
 build_and_test_arm64() {
-    configure_and_build "$ROOT/build-arm64" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
-    ctest --test-dir "$ROOT/build-arm64" --output-on-failure --parallel "$(nproc)"
+    configure_and_build arm64
+    test_preset arm64 --parallel "$(nproc)"
 }
 
 # The Windows program and the core's and shell's tests, cross-built with
 # MinGW-w64 into build-windows.
 build_windows() {
-    configure_and_build "$ROOT/build-windows" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/x86_64-w64-mingw32.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
+    configure_and_build windows
 }
 
 # ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
@@ -77,33 +93,33 @@ build_and_test_windows() {
     build_windows
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
-    ctest --test-dir "$ROOT/build-windows" --output-on-failure || status=$?
+    test_preset windows || status=$?
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     return $status
 }
 
 # fuzz_for SECONDS: builds the fuzz targets with Clang and runs each for that
-# long, both at once, keeping what they found in build-fuzz/corpus.
+# long, all at once, keeping what they found in build-fuzz/corpus.
 fuzz_for() {
-    local seconds=$1 target pids=()
-    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVINTREL_FUZZ=ON -DVINTREL_GUI=OFF -DVINTREL_BENCH=OFF
-    cmake --build "$ROOT/build-fuzz" --target str_to_float_fuzz turn_count_fuzz
-    for target in str_to_float_fuzz turn_count_fuzz; do
-        mkdir -p "$ROOT/build-fuzz/corpus/$target"
-        "$ROOT/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-            -dict="$ROOT/tests/fuzz/value_text.dict" "$ROOT/build-fuzz/corpus/$target" \
-            >"$ROOT/build-fuzz/$target.log" 2>&1 &
+    local seconds=$1 target name pids=() targets=()
+    configure_and_build fuzz
+    for target in "$ROOT"/build-fuzz/tests/fuzz/*_fuzz; do
+        name=$(basename "$target")
+        targets+=("$name")
+        mkdir -p "$ROOT/build-fuzz/corpus/$name"
+        "$target" -max_total_time="$seconds" -print_final_stats=1 \
+            -dict="$ROOT/tests/fuzz/value_text.dict" "$ROOT/build-fuzz/corpus/$name" \
+            >"$ROOT/build-fuzz/$name.log" 2>&1 &
         pids+=($!)
     done
     local failed=0 i=0
-    for target in str_to_float_fuzz turn_count_fuzz; do
+    for name in "${targets[@]}"; do
         if wait "${pids[$i]}"; then
-            echo "$target: $(grep -E '^Done [0-9]+ runs' "$ROOT/build-fuzz/$target.log")"
+            echo "$name: $(grep -E '^Done [0-9]+ runs' "$ROOT/build-fuzz/$name.log")"
         else
             failed=1
-            echo "$target FAILED:"
-            tail -n 40 "$ROOT/build-fuzz/$target.log"
+            echo "$name FAILED:"
+            tail -n 40 "$ROOT/build-fuzz/$name.log"
         fi
         i=$((i + 1))
     done

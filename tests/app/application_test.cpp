@@ -8,6 +8,7 @@
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
 #include "gui_test_support.h"
+#include "shell/exception_hook.h"
 
 using namespace vintrel;
 using vintrel::testing::ErrorBoxRecorder;

@@ -20,6 +20,7 @@
 #include "calc/str_to_float.h"
 #include "gui_test_support.h"
 #include "shell/error_text.h"
+#include "shell/exception_hook.h"
 
 using namespace vintrel;
 

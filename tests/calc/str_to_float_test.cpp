@@ -192,8 +192,9 @@ TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
         const int power = static_cast<int>(random() % 55) - 27;
         const int exponent = power + fractionDigits;
         std::string text = digits;
-        text.insert(text.size() - static_cast<std::size_t>(fractionDigits), ".");
-        text += "e" + std::to_string(exponent);
+        text.insert(text.size() - static_cast<std::size_t>(fractionDigits), 1, '.');
+        text += 'e';
+        text += std::to_string(exponent);
         ASSERT_EQ(StrToFloat(text).Bits(), testing::BitsOfLongDouble(std::strtold(text.c_str(), nullptr)))
             << text;
     }

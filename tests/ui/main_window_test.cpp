@@ -18,7 +18,7 @@
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
 #include "ui/button.h"
-#include "ui/form_scaling.h"
+#include "ui/text_scale.h"
 #include "ui/main_window.h"
 #include "ui/value_cell_editor.h"
 #include "ui/value_list_editor.h"

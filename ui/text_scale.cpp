@@ -1,4 +1,4 @@
-#include "ui/form_scaling.h"
+#include "ui/text_scale.h"
 
 #include <QFontMetrics>
 #include <QImage>

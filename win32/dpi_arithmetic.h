@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vintrel::form_scaling {
+namespace vintrel::dpi_arithmetic {
 
 // How a form designed at one screen resolution is fitted to another: its
 // font's height follows the pixels per inch; when that font's text then comes
@@ -15,4 +15,4 @@ int ScaledFontHeight(int designFontHeight, int pixelsPerInch, int designPixelsPe
 // the heights agree or the design height is not positive.
 int ScaledLength(int length, int textHeight, int designTextHeight);
 
-}  // namespace vintrel::form_scaling
+}  // namespace vintrel::dpi_arithmetic

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/form_scaling.h"
+#include "win32/dpi_arithmetic.h"
 
-namespace vintrel::form_scaling {
+namespace vintrel::dpi_arithmetic {
 namespace {
 
 struct ScaleCase {
@@ -46,4 +46,4 @@ TEST(FormScaling, LengthsFollowTheRatioOfTextHeights)
 }
 
 }  // namespace
-}  // namespace vintrel::form_scaling
+}  // namespace vintrel::dpi_arithmetic

@@ -1,8 +1,8 @@
-#include "shell/form_scaling.h"
+#include "win32/dpi_arithmetic.h"
 
 #include <cstdint>
 
-namespace vintrel::form_scaling {
+namespace vintrel::dpi_arithmetic {
 namespace {
 
 int MulDivRounded(int value, int numerator, int denominator)
@@ -31,4 +31,4 @@ int ScaledLength(int length, int textHeight, int designTextHeight)
     return MulDivRounded(length, textHeight, designTextHeight);
 }
 
-}  // namespace vintrel::form_scaling
+}  // namespace vintrel::dpi_arithmetic

@@ -80,4 +80,4 @@ void FormScalingTest::theControlsAndCellsKeepTheDesignedProportions()
 }
 
 VINTREL_GUI_TEST_MAIN(FormScalingTest)
-#include "form_scaling_test.moc"
+#include "text_scale_test.moc"
