@@ -37,7 +37,10 @@ Memory MemoryNow()
 }
 
 // Growth per thousand calculations, in KiB.
-double KiBPerThousand(long growth, int calculations) { return growth / 1024.0 * 1000.0 / calculations; }
+double KiBPerThousand(long growth, int calculations)
+{
+    return static_cast<double>(growth) / 1024.0 * 1000.0 / calculations;
+}
 
 }  // namespace
 
