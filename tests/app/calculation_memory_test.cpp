@@ -4,11 +4,9 @@
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <unistd.h>
-
 #include "app/application.h"
 #include "gui_test_support.h"
+#include "resident_bytes.h"
 #include "ui/button.h"
 #include "ui/main_window.h"
 #include "ui/value_cell_editor.h"
@@ -25,15 +23,8 @@ struct Memory {
 
 Memory MemoryNow()
 {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
     const struct mallinfo2 heap = mallinfo2();
-    return {resident * sysconf(_SC_PAGESIZE), static_cast<long>(heap.uordblks + heap.hblkhd)};
+    return {vintrel::testing::ResidentBytes(), static_cast<long>(heap.uordblks + heap.hblkhd)};
 }
 
 // Growth per thousand calculations, in KiB.

@@ -19,25 +19,14 @@
 #include "app/error_box.h"
 #include "calc/str_to_float.h"
 #include "gui_test_support.h"
+#include "resident_bytes.h"
 #include "shell/error_text.h"
 #include "shell/exception_hook.h"
 
 using namespace vintrel;
+using vintrel::testing::ResidentBytes;
 
 namespace {
-
-// The process's resident size in bytes.
-long ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 struct SeenBox {
     QString text;
