@@ -27,9 +27,10 @@ PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
 # on the virtual X server.
 ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool python3)
 # The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
-# script) and tested under Wine on a virtual X server, with Wine's own fonts.
-WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest)
-WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
+# script), packed into an installer by wixl and tested under Wine on a virtual
+# X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl)
+WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

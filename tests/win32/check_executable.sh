@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What a Windows user gets: one file under 1 MiB that imports only DLLs that
-# ship with Windows, with its icon and its application manifest.
-#   check_executable.sh OBJDUMP EXECUTABLE
+# ship with Windows, with its icon and its application manifest, which names
+# the project's VERSION (padded to Windows' four numbers).
+#   check_executable.sh OBJDUMP EXECUTABLE VERSION
 set -euo pipefail
-objdump=$1 exe=$2
+objdump=$1 exe=$2 version=$3
 failed=0
 fail() { echo "$*"; failed=1; }
 
@@ -22,7 +23,10 @@ for dll in $("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p'); do
 done
 
 strings -e l "$exe" | grep -qx MAINICON || fail "no MAINICON resource"
-for needed in 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '<dpiAware' '>true</dpiAware>'; do
+IFS=. read -r -a numbers <<<"$version"
+while [ ${#numbers[@]} -lt 4 ]; do numbers+=(0); done
+manifest_version=$(IFS=.; echo "${numbers[*]}")
+for needed in "name=\"Vintrel\" version=\"$manifest_version\"" 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '<dpiAware' '>true</dpiAware>'; do
     grep -qaF "$needed" "$exe" || fail "the manifest lacks $needed"
 done
 exit $failed
