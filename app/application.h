@@ -22,8 +22,8 @@ class TApplication : public QApplication {
 
 public:
     // Shows one message box and returns when it is dismissed. Tests replace it.
-    using MessageBoxDisplay = std::function<void(QWidget* owner, const QString& text,
-                                                 const QString& caption, QMessageBox::Icon icon)>;
+    using MessageBoxDisplay =
+        std::function<void(QWidget* owner, const QString& text, const QString& caption, QMessageBox::Icon icon)>;
 
     TApplication(int& argc, char** argv);
     ~TApplication() override;

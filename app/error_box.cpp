@@ -2,12 +2,12 @@
 
 #include <QAccessibleWidget>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QShortcut>
-#include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextOption>
 
 #include <algorithm>
@@ -86,8 +86,8 @@ void ErrorBox::FitMessageArea()
     const QRect screen = (parentWidget() ? parentWidget()->screen() : this->screen())->availableGeometry();
     const QFontMetrics metrics(area.font());
     // The document's margins, the frame and room for the caret at a line's end.
-    const int margins = 2 * static_cast<int>(area.document()->documentMargin()) + 2 * area.frameWidth() +
-                        2 * area.cursorWidth();
+    const int margins =
+        2 * static_cast<int>(area.document()->documentMargin()) + 2 * area.frameWidth() + 2 * area.cursorWidth();
     const int scrollBar = area.verticalScrollBar()->sizeHint().width();
     const int maxTextWidth =
         std::min(metrics.averageCharWidth() * kMaxLineCharacters, screen.width() / kScreenShareDivisor) - margins -
@@ -95,8 +95,8 @@ void ErrorBox::FitMessageArea()
     const int maxHeight = screen.height() / kScreenShareDivisor;
 
     // Measured as the document lays the text out, each of its breaks a line feed.
-    const QRect needed = metrics.boundingRect(QRect(0, 0, maxTextWidth, maxHeight),
-                                              Qt::TextWrapAnywhere, area.toPlainText());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, maxTextWidth, maxHeight), Qt::TextWrapAnywhere, area.toPlainText());
     const int height = needed.height() + margins;
     const bool scrolls = height > maxHeight;
     // Decided here: a scroll bar shown for a moment while the text is first

@@ -1,6 +1,5 @@
 #include "app/platform_start_guard.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,10 +10,7 @@ PlatformStartGuard* activeGuard = nullptr;
 
 }  // namespace
 
-PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(Handle))
-{
-    activeGuard = this;
-}
+PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(Handle)) { activeGuard = this; }
 
 PlatformStartGuard::~PlatformStartGuard()
 {

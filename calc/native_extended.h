@@ -8,8 +8,7 @@
 
 // Where long double is the x87 80-bit format (GCC and Clang on x86), the unit
 // itself does the extended arithmetic.
-#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && defined(__LDBL_MAX_EXP__) && \
-    __LDBL_MAX_EXP__ == 16384
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && defined(__LDBL_MAX_EXP__) && __LDBL_MAX_EXP__ == 16384
 #define VINTREL_HAVE_NATIVE_EXTENDED 1
 
 namespace vintrel {

@@ -165,10 +165,7 @@ UInt128 ShiftLeft(UInt128 m, int shift)
     return {m.low << (shift - 64), 0};
 }
 
-int CountLeadingZeros(UInt128 m)
-{
-    return m.high != 0 ? std::countl_zero(m.high) : 64 + std::countl_zero(m.low);
-}
+int CountLeadingZeros(UInt128 m) { return m.high != 0 ? std::countl_zero(m.high) : 64 + std::countl_zero(m.low); }
 
 }  // namespace
 

@@ -63,10 +63,7 @@ inline Division DivideWide(UInt128 dividend, std::uint64_t divisor)
 }
 #else
 inline UInt128 MultiplyWide(std::uint64_t a, std::uint64_t b) { return PortableMultiplyWide(a, b); }
-inline Division DivideWide(UInt128 dividend, std::uint64_t divisor)
-{
-    return PortableDivideWide(dividend, divisor);
-}
+inline Division DivideWide(UInt128 dividend, std::uint64_t divisor) { return PortableDivideWide(dividend, divisor); }
 #endif
 
 }  // namespace vintrel

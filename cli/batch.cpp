@@ -120,8 +120,10 @@ private:
     {
         const std::size_t count = Split(line);
         if (count != kInputValueCount) {
-            return {false, {}, ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " +
-                                            std::to_string(count) + " found")};
+            return {false,
+                    {},
+                    ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " + std::to_string(count) +
+                                 " found")};
         }
         return CalculateTurnCountOutcome(fields_);
     }

@@ -7,8 +7,9 @@ namespace vintrel {
 EditorKey EditorKeyOf(int code, const EditorKeyCodes& codes)
 {
     const std::pair<int, EditorKey> keys[] = {
-        {codes.up, EditorKey::Up},         {codes.down, EditorKey::Down},     {codes.pageUp, EditorKey::PageUp},
-        {codes.pageDown, EditorKey::PageDown}, {codes.escape, EditorKey::Escape}, {codes.insert, EditorKey::Insert},
+        {codes.up, EditorKey::Up},         {codes.down, EditorKey::Down},
+        {codes.pageUp, EditorKey::PageUp}, {codes.pageDown, EditorKey::PageDown},
+        {codes.escape, EditorKey::Escape}, {codes.insert, EditorKey::Insert},
         {codes.del, EditorKey::Delete},
     };
     for (const auto& [keyCode, key] : keys) {

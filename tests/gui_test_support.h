@@ -44,10 +44,10 @@ private:
 }  // namespace vintrel::testing
 
 // A QtTest main that runs the tests inside the application object.
-#define VINTREL_GUI_TEST_MAIN(TestClass)               \
-    int main(int argc, char** argv)                    \
-    {                                                  \
-        vintrel::TApplication application(argc, argv); \
-        TestClass test;                                \
-        return QTest::qExec(&test, argc, argv);        \
+#define VINTREL_GUI_TEST_MAIN(TestClass)                                                                               \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        vintrel::TApplication application(argc, argv);                                                                 \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -4,8 +4,8 @@
 #include <QAccessibleWidget>
 
 #include "calc/turn_count.h"
-#include "ui/announcer.h"
 #include "shell/exception_hook.h"
+#include "ui/announcer.h"
 #include "ui/focus_cue.h"
 #include "ui/text_scale.h"
 #include "ui/value_cell_editor.h"

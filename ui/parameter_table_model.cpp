@@ -41,8 +41,7 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole && text.size() > kMaxShownCharacters) {
         // Far more than a cell can show: the cell ends in "…" either way, and
         // eliding a megabyte at every repaint would stall the window.
-        text.truncate(text[kMaxShownCharacters - 1].isHighSurrogate() ? kMaxShownCharacters - 1
-                                                                       : kMaxShownCharacters);
+        text.truncate(text[kMaxShownCharacters - 1].isHighSurrogate() ? kMaxShownCharacters - 1 : kMaxShownCharacters);
     }
     return text;
 }

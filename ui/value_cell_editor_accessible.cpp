@@ -17,8 +17,7 @@ bool IsWholeLine(QAccessible::TextBoundaryType boundaryType)
 
 ValueCellEditorAccessible::ValueCellEditorAccessible(ValueCellEditor* editor)
     : QAccessibleWidget(editor, QAccessible::EditableText)
-{
-}
+{}
 
 ValueCellEditor* ValueCellEditorAccessible::Editor() const { return static_cast<ValueCellEditor*>(widget()); }
 

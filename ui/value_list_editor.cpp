@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "shell/editor_key.h"
 #include "shell/table_rules.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kFirstRow = ParameterTable::kFirstDataRow;
 constexpr int kValue = ParameterTable::kValueColumn;
 constexpr int kKey = ParameterTable::kKeyColumn;
-constexpr EditorKeyCodes kEditorKeys = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+constexpr EditorKeyCodes kEditorKeys = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
                                         Qt::Key_Escape, Qt::Key_Insert, Qt::Key_Delete};
 
 // A header section holds its cell and the grid line to its right.
@@ -255,10 +255,7 @@ void TValueListEditor::SetSectionSize(int column, int size)
     settingColumns_ = wasSetting;
 }
 
-void TValueListEditor::PlaceEditor()
-{
-    editor_->setGeometry(visualRect(currentIndex()));
-}
+void TValueListEditor::PlaceEditor() { editor_->setGeometry(visualRect(currentIndex())); }
 
 void TValueListEditor::StoreEditorText(const QString& text) { session_.StoreEditorText(text.toStdString()); }
 

@@ -43,9 +43,9 @@ std::wstring TitleOfThisProgram()
 
 UniqueIcon LoadMainIcon(HINSTANCE instance, int systemMetricWidth, int systemMetricHeight)
 {
-    return UniqueIcon(static_cast<HICON>(LoadImageW(instance, kMainIconName, IMAGE_ICON,
-                                                    GetSystemMetrics(systemMetricWidth),
-                                                    GetSystemMetrics(systemMetricHeight), 0)));
+    return UniqueIcon(
+        static_cast<HICON>(LoadImageW(instance, kMainIconName, IMAGE_ICON, GetSystemMetrics(systemMetricWidth),
+                                      GetSystemMetrics(systemMetricHeight), 0)));
 }
 
 // Disables every enabled, visible top-level window of this thread for as long

@@ -22,10 +22,7 @@ public:
     HWND Handle() const { return window_; }
 
     // The object whose window `window` is, or none.
-    static Derived* Of(HWND window)
-    {
-        return reinterpret_cast<Derived*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    }
+    static Derived* Of(HWND window) { return reinterpret_cast<Derived*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
 protected:
     BaseWindow() = default;

@@ -91,8 +91,8 @@ int TForm1::CreateFormFont()
     const int pixelsPerInch = GetDeviceCaps(screen.Get(), LOGPIXELSY);
     const int height = dpi_arithmetic::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
     font_.reset(::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                            std::wstring(form::kFontName).c_str()));
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                              std::wstring(form::kFontName).c_str()));
     if (!font_) {
         ThrowLastError("CreateFontW");
     }
@@ -110,8 +110,7 @@ void TForm1::CreateControls(int textHeight)
 {
     handles_.button1 = CreateControl(0, L"BUTTON", form::kButton1Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
                                      ScaledBounds(form::kButton1, textHeight), Handle(), kButton1Id);
-    gdt_values_.Create(Handle(), application_.Instance(), kGdtValuesId,
-                       ScaledBounds(form::kGdtValues, textHeight));
+    gdt_values_.Create(Handle(), application_.Instance(), kGdtValuesId, ScaledBounds(form::kGdtValues, textHeight));
     handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
                                    ScaledBounds(form::kMemo1, textHeight), Handle(), kMemo1Id);
     SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
@@ -218,8 +217,7 @@ void TForm1::FocusNextControl(bool forward)
 // the arrow keys, and Enter presses it. Everything else belongs to the control.
 bool TForm1::IsDialogKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || !Handle() ||
-        (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))) {
+    if (message.message != WM_KEYDOWN || !Handle() || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))) {
         return false;
     }
     const bool shift = GetKeyState(VK_SHIFT) < 0;

@@ -30,13 +30,11 @@ constexpr int kBoundaryGrip = 3;
 // table and the editor keep the whole text.
 constexpr std::size_t kMostDrawnCharacters = 2048;
 constexpr UINT_PTR kEditorSubclass = 1;
-constexpr EditorKeyCodes kEditorKeys = {VK_UP,     VK_DOWN,   VK_PRIOR, VK_NEXT,
-                                        VK_ESCAPE, VK_INSERT, VK_DELETE};
+constexpr EditorKeyCodes kEditorKeys = {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_ESCAPE, VK_INSERT, VK_DELETE};
 
 // The table's object is asked for anew each time: once it is gone, its
 // editor's last messages go to the EDIT alone.
-LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR) noexcept
+LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept
 {
     TValueListEditor* self = TValueListEditor::Of(GetParent(editor));
     const LRESULT result = self ? Guarded([&] { return self->HandleEditorMessage(editor, message, wParam, lParam); })
@@ -52,8 +50,8 @@ void DrawCell(HDC dc, const RECT& cell, const std::wstring& text, bool fixed)
     SetBkColor(dc, GetSysColor(fixed ? COLOR_BTNFACE : COLOR_WINDOW));
     SetTextColor(dc, GetSysColor(fixed ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
     const UINT length = static_cast<UINT>(std::min(text.size(), kMostDrawnCharacters));
-    ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED | ETO_OPAQUE, &cell, text.data(),
-                length, nullptr);
+    ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED | ETO_OPAQUE, &cell, text.data(), length,
+                nullptr);
 }
 
 }  // namespace

@@ -23,16 +23,45 @@ using namespace vintrel;
 
 // Defaults, values typed by hand, long digit strings and large exponents.
 const std::array<const char*, 20> kTexts = {
-    "100", "51", "300", "12", "0.5",
-    "1.5", "0.25", "47.5", "2.2e-3", "-12", "0.75", "220", "1e-300",
-    "3.14159265358979323846", "123456789012345678901234567890", "0.000000000000000000000000001234",
-    "1e300", "2.5e-250", "1e4000", "9.99E-300",
+    "100",
+    "51",
+    "300",
+    "12",
+    "0.5",
+    "1.5",
+    "0.25",
+    "47.5",
+    "2.2e-3",
+    "-12",
+    "0.75",
+    "220",
+    "1e-300",
+    "3.14159265358979323846",
+    "123456789012345678901234567890",
+    "0.000000000000000000000000001234",
+    "1e300",
+    "2.5e-250",
+    "1e4000",
+    "9.99E-300",
 };
 
 const std::array<double, 16> kValues = {
-    3.9215686274509807, 4.0, 14.999999999999998, 261.43790849673206, 0.0, -3.9215686274509807,
-    5.882352941176471, 3.92156862745098e302, 2.0000000000000003e-308, 1.0 / 3, 12345678901234.25,
-    999999999999999.5, 1e20, 1.5e-7, DBL_MAX, 4.9406564584124654e-324,
+    3.9215686274509807,
+    4.0,
+    14.999999999999998,
+    261.43790849673206,
+    0.0,
+    -3.9215686274509807,
+    5.882352941176471,
+    3.92156862745098e302,
+    2.0000000000000003e-308,
+    1.0 / 3,
+    12345678901234.25,
+    999999999999999.5,
+    1e20,
+    1.5e-7,
+    DBL_MAX,
+    4.9406564584124654e-324,
 };
 
 template <class Ext>
@@ -139,8 +168,7 @@ public:
     }
 
     // How many times the time of `baseline` `subject` took: at most `goal`.
-    void PrintCost(const std::string& what, const std::string& subject, const std::string& baseline,
-                   double goal) const
+    void PrintCost(const std::string& what, const std::string& subject, const std::string& baseline, double goal) const
     {
         if (const std::optional<double> ratio = TimeRatio(subject, baseline)) {
             std::cout << what << ": " << *ratio << "x (goal at most " << goal << "x) "

@@ -210,9 +210,8 @@ int main(int argc, char** argv)
         for (std::size_t which = 0; which < programs.size(); ++which) {
             summaries.push_back(Summarise(samples[which]));
             std::printf("%-26s median of %d runs: %7.1f ms to first paint, peak RSS %6.1f MiB, processor %6.1f ms\n",
-                        std::filesystem::path(programs[which]).filename().c_str(), runs,
-                        summaries[which].milliseconds, summaries[which].peakMiB,
-                        summaries[which].processorMilliseconds);
+                        std::filesystem::path(programs[which]).filename().c_str(), runs, summaries[which].milliseconds,
+                        summaries[which].peakMiB, summaries[which].processorMilliseconds);
         }
         for (std::size_t which = 1; which < programs.size(); ++which) {
             for (std::size_t yardstick = 0; yardstick < which; ++yardstick) {

@@ -10,8 +10,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core xvfb xauth libx11-dev)
 # The core is also built for 64-bit ARM and run under qemu-user, and fuzzed
-# with Clang's libFuzzer.
-TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
+# with Clang's libFuzzer; the C++ files are checked against .clang-format.
+TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # vintrel-turns' tests build a comma locale and check its manual page; its
 # benchmark reads peak memory from GNU time.
@@ -125,4 +125,9 @@ fuzz_for() {
         i=$((i + 1))
     done
     return $failed
+}
+
+# Every C++ file git tracks, written as .clang-format says.
+check_format() {
+    (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 }

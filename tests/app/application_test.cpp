@@ -55,17 +55,24 @@ void ApplicationTest::titleComesFromTheExecutableName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("upper case keeps its first letter") << "/opt/tools/VINTREL.EXE" << "Vintrel";
-    QTest::newRow("lower case first letter stays") << "/opt/tools/vintrel.exe" << "vintrel";
-    QTest::newRow("full stop in a directory does not cut")
-        << "/home/d/my.apps/Vintrel.old.exe" << "Vintrel";
-    QTest::newRow("no full stop: the whole name") << "/usr/bin/vintrel" << "vintrel";
-    QTest::newRow("only an extension: empty") << "/opt/.exe" << "";
-    QTest::newRow("no directory") << "Vintrel" << "Vintrel";
-    QTest::newRow("letters outside ASCII are lowered") << "/opt/ВИНТРЕЛ" << "Винтрел";
+    QTest::newRow("upper case keeps its first letter") << "/opt/tools/VINTREL.EXE"
+                                                       << "Vintrel";
+    QTest::newRow("lower case first letter stays") << "/opt/tools/vintrel.exe"
+                                                   << "vintrel";
+    QTest::newRow("full stop in a directory does not cut") << "/home/d/my.apps/Vintrel.old.exe"
+                                                           << "Vintrel";
+    QTest::newRow("no full stop: the whole name") << "/usr/bin/vintrel"
+                                                  << "vintrel";
+    QTest::newRow("only an extension: empty") << "/opt/.exe"
+                                              << "";
+    QTest::newRow("no directory") << "Vintrel"
+                                  << "Vintrel";
+    QTest::newRow("letters outside ASCII are lowered") << "/opt/ВИНТРЕЛ"
+                                                       << "Винтрел";
     QTest::newRow("at most 255 characters") << "/opt/" + QString(300, u'A') << "A" + QString(254, u'a');
 #ifdef Q_OS_WIN
-    QTest::newRow("backslash separates too") << "C:\\Tools\\VINTREL.EXE" << "Vintrel";
+    QTest::newRow("backslash separates too") << "C:\\Tools\\VINTREL.EXE"
+                                             << "Vintrel";
 #endif
 }
 

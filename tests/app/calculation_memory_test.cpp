@@ -76,7 +76,8 @@ void CalculationMemoryTest::Calculate(int i)
 void CalculationMemoryTest::memoryStaysFlatOverThousandsOfCalculations()
 {
     const int calculations = qEnvironmentVariableIntValue("VINTREL_CALCULATION_COUNT") > 0
-                                 ? qEnvironmentVariableIntValue("VINTREL_CALCULATION_COUNT") : 3000;
+                                 ? qEnvironmentVariableIntValue("VINTREL_CALCULATION_COUNT")
+                                 : 3000;
     Application->CreateForm(form_);
     form_->show();
     form_->activateWindow();

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -176,7 +176,8 @@ void ErrorBoxTest::aClickOnTheMessageLeavesTheKeysToTheBox()
 void ErrorBoxTest::memoryStaysFlatOverAThousandBoxes()
 {
     const int boxes = qEnvironmentVariableIntValue("VINTREL_BOX_COUNT") > 0
-                          ? qEnvironmentVariableIntValue("VINTREL_BOX_COUNT") : 1000;
+                          ? qEnvironmentVariableIntValue("VINTREL_BOX_COUNT")
+                          : 1000;
     QWidget* mainForm = nullptr;
     Application->CreateForm(mainForm);
     mainForm->show();

@@ -31,8 +31,8 @@ std::string TitleOf(Display* display, Window window)
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     std::string title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
-                           &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &remaining,
+                           &data) == Success &&
         data != nullptr) {
         title.assign(reinterpret_cast<char*>(data), type == utf8 ? count : 0);
         XFree(data);
@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     const std::string title = argv[2];
     int result = 0;
     if (command == "wait") {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 10);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 10);
         result = 1;
         while (std::chrono::steady_clock::now() < deadline) {
             if (!ShownWindowsTitled(display, title).empty()) {

@@ -44,10 +44,7 @@ struct DoubleBits {
 // Puts a decimal separator in force for one test and restores the previous one.
 class ScopedDecimalSeparator {
 public:
-    explicit ScopedDecimalSeparator(char separator) : saved_(DecimalSeparator)
-    {
-        DecimalSeparator = separator;
-    }
+    explicit ScopedDecimalSeparator(char separator) : saved_(DecimalSeparator) { DecimalSeparator = separator; }
     ~ScopedDecimalSeparator() { DecimalSeparator = saved_; }
     ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
     ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;

@@ -12,11 +12,9 @@ TEST(DecimalSeparatorFromSetting, TakesOnlyASingleByteCharacter)
         char expected;
     };
     const Case cases[] = {
-        {",", ','},
-        {".", '.'},
-        {"", '.'},            // empty setting: nothing usable, fall back
-        {",,", '.'},          // longer than one character
-        {"\xD9\xAB", '.'},    // U+066B, one character but not one byte
+        {",", ','},        {".", '.'}, {"", '.'},  // empty setting: nothing usable, fall back
+        {",,", '.'},                               // longer than one character
+        {"\xD9\xAB", '.'},                         // U+066B, one character but not one byte
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecimalSeparatorFromSetting(c.setting), c.expected) << '"' << c.setting << '"';

@@ -46,8 +46,8 @@ public:
             bits = Finite(static_cast<int>(random_() % 70), random_());
             break;
         case 3:  // near the double range's ends, where rounding to double overflows or goes subnormal
-            bits = Finite(16383 + (random_() % 2 == 0 ? 1023 : -1074) + static_cast<int>(random_() % 120) - 60,
-                          random_());
+            bits =
+                Finite(16383 + (random_() % 2 == 0 ? 1023 : -1074) + static_cast<int>(random_() % 120) - 60, random_());
             break;
         case 4:  // few significant bits: exact products and ties at the 64th bit
             bits = Finite(16383 + static_cast<int>(random_() % 200) - 100, (random_() | 1U) << (random_() % 64));
@@ -73,8 +73,11 @@ public:
             bits = Finite(16383 + static_cast<int>(random_() % 66) - 2, random_() & ~std::uint64_t{0} << 60);
             break;
         case 10: {  // specials
-            const ExtendedBits specials[] = {{0, 0}, {0x7FFF, 0x8000000000000000U}, {0x7FFF, 0xC000000000000001U},
-                                             {0x7FFF, 0x8000000000000005U}, {0, 1}};
+            const ExtendedBits specials[] = {{0, 0},
+                                             {0x7FFF, 0x8000000000000000U},
+                                             {0x7FFF, 0xC000000000000001U},
+                                             {0x7FFF, 0x8000000000000005U},
+                                             {0, 1}};
             bits = specials[random_() % std::size(specials)];
             break;
         }
@@ -190,9 +193,8 @@ TEST(ExtendedBackends, AgreeOnAMillionOperationsBitForBit)
             const std::uint64_t nativeRounded = na.RoundToUint64();
             const std::uint64_t stepwise = na.RoundToInteger().ToUint64();
             const std::uint64_t softRounded = sa.RoundToUint64();
-            mismatches.Check(nativeRounded == stepwise && softRounded == stepwise, [&] {
-                return Describe("round to uint64", a, {}) + Results(nativeRounded, softRounded);
-            });
+            mismatches.Check(nativeRounded == stepwise && softRounded == stepwise,
+                             [&] { return Describe("round to uint64", a, {}) + Results(nativeRounded, softRounded); });
         }
         if (!sa.IsNaN() && !sa.IsInf() && !sa.IsZero()) {
             mismatches.Check(na.BinaryExponent() == sa.BinaryExponent(), [&] {
@@ -219,7 +221,8 @@ TEST(ExtendedBackends, WidenDoublesAndIntegersAlike)
         const std::uint64_t n = random() >> (random() % 64);
         const ExtendedBits nativeN = NativeExtended::FromInteger(n).Bits();
         const ExtendedBits softN = SoftExtended::FromInteger(n).Bits();
-        mismatches.Check(nativeN == softN, [&] { return "from integer " + std::to_string(n) + Results(nativeN, softN); });
+        mismatches.Check(nativeN == softN,
+                         [&] { return "from integer " + std::to_string(n) + Results(nativeN, softN); });
     }
     EXPECT_EQ(mismatches.Count(), 0);
 }
@@ -228,11 +231,33 @@ TEST(ExtendedBackends, WidenDoublesAndIntegersAlike)
 // random strings of the characters that matter.
 std::vector<std::string> TextCorpus()
 {
-    std::vector<std::string> texts = {"100", "51", "300", "12", "0.5", "1.5", "0.25", "2.2e-3", "-12", "1e-300",
-                                      "1e300", "1e4932", "1e4933", "1e-4940", "1e-4951", "1e-4952", "1e0500",
-                                      "3.14159265358979323846", "123456789012345678901234567890",
-                                      "0.000000000000000000000000001234", std::string(5000, '9'),
-                                      "0." + std::string(4000, '0') + "17", "1e310", "1e-320", "-0", ".", "-."};
+    std::vector<std::string> texts = {"100",
+                                      "51",
+                                      "300",
+                                      "12",
+                                      "0.5",
+                                      "1.5",
+                                      "0.25",
+                                      "2.2e-3",
+                                      "-12",
+                                      "1e-300",
+                                      "1e300",
+                                      "1e4932",
+                                      "1e4933",
+                                      "1e-4940",
+                                      "1e-4951",
+                                      "1e-4952",
+                                      "1e0500",
+                                      "3.14159265358979323846",
+                                      "123456789012345678901234567890",
+                                      "0.000000000000000000000000001234",
+                                      std::string(5000, '9'),
+                                      "0." + std::string(4000, '0') + "17",
+                                      "1e310",
+                                      "1e-320",
+                                      "-0",
+                                      ".",
+                                      "-."};
     std::mt19937_64 random(2026);
     const std::string alphabet = "0123456789000999.e-+ ";
     for (int i = 0; i < 60000; ++i) {
@@ -264,7 +289,8 @@ TEST(ExtendedBackends, ConvertTheSameCorpusToTheSameBitsAndTexts)
     for (const std::string& text : TextCorpus()) {
         const std::string native = ConversionOutcome<NativeExtended>(text);
         const std::string soft = ConversionOutcome<SoftExtended>(text);
-        mismatches.Check(native == soft, [&] { return "StrToFloat(" + text.substr(0, 60) + ")" + Results(native, soft); });
+        mismatches.Check(native == soft,
+                         [&] { return "StrToFloat(" + text.substr(0, 60) + ")" + Results(native, soft); });
     }
     std::mt19937_64 random(314);
     for (int i = 0; i < 200000; ++i) {
@@ -306,8 +332,9 @@ TEST(ExtendedBackends, CalculateTheSameTurnCounts)
     const auto pick = [&] {
         // Mostly numbers, so that most runs get through all five rows.
         const std::string& text = texts[random() % texts.size()];
-        return random() % 4 == 0 ? text : std::to_string(random() % 1000) + "." + std::to_string(random() % 1000) +
-                                              "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        return random() % 4 == 0 ? text
+                                 : std::to_string(random() % 1000) + "." + std::to_string(random() % 1000) + "e" +
+                                       std::to_string(static_cast<int>(random() % 700) - 350);
     };
     Mismatches mismatches;
     for (int i = 0; i < 100000; ++i) {

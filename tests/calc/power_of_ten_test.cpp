@@ -28,10 +28,7 @@ public:
         return n;
     }
 
-    int BitLength() const
-    {
-        return static_cast<int>(words_.size() - 1) * 32 + std::bit_width(words_.back());
-    }
+    int BitLength() const { return static_cast<int>(words_.size() - 1) * 32 + std::bit_width(words_.back()); }
     bool Bit(int index) const
     {
         return index >= 0 && ((words_[static_cast<std::size_t>(index / 32)] >> (index % 32)) & 1U);
@@ -85,18 +82,13 @@ private:
 TEST(PowerOfTenTables, EveryEntryIsTheNearestExtended)
 {
     for (int k = 0; k < 32; ++k) {
-        EXPECT_EQ(kPowersOfTenBits[k], BigNatural::PowerOfTen(k).NearestExtended())
-            << "10^" << k;
+        EXPECT_EQ(kPowersOfTenBits[k], BigNatural::PowerOfTen(k).NearestExtended()) << "10^" << k;
     }
     for (int k = 1; k <= 15; ++k) {
-        EXPECT_EQ(kPowersOfTen32Bits[k - 1],
-                  BigNatural::PowerOfTen(32 * k).NearestExtended())
-            << "10^" << 32 * k;
+        EXPECT_EQ(kPowersOfTen32Bits[k - 1], BigNatural::PowerOfTen(32 * k).NearestExtended()) << "10^" << 32 * k;
     }
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(kPowersOfTen512Bits[k - 1],
-                  BigNatural::PowerOfTen(512 * k).NearestExtended())
-            << "10^" << 512 * k;
+        EXPECT_EQ(kPowersOfTen512Bits[k - 1], BigNatural::PowerOfTen(512 * k).NearestExtended()) << "10^" << 512 * k;
     }
 }
 

@@ -77,7 +77,10 @@ const SyntaxCase kSyntaxCases[] = {
     {"minus zero", "-0", -0.0, -0.0},
     {"tab before", "\t5", kRejected, kRejected},
     {"tab after", "5\t", kRejected, kRejected},
-    {"no-break space before", "\xC2\xA0" "5", kRejected, kRejected},
+    {"no-break space before",
+     "\xC2\xA0"
+     "5",
+     kRejected, kRejected},
     {"second separator", "1.5.", kRejected, kRejected},
     {"infinity name", "INF", kRejected, kRejected},
     {"not-a-number name", "NAN", kRejected, kRejected},
@@ -91,11 +94,9 @@ TEST(StrToFloat, AcceptsExactlyTheDecimalSyntaxOfTheSeparatorInForce)
         for (const SyntaxCase& c : kSyntaxCases) {
             const std::optional<Extended> expected = separator == ',' ? c.withComma : c.withDot;
             const std::optional<Extended> actual = Convert(c.text);
-            ASSERT_EQ(actual.has_value(), expected.has_value())
-                << c.name << " with '" << separator << "' in force";
+            ASSERT_EQ(actual.has_value(), expected.has_value()) << c.name << " with '" << separator << "' in force";
             if (expected) {
-                EXPECT_EQ(actual->Bits(), expected->Bits())
-                    << c.name << " with '" << separator << "' in force";
+                EXPECT_EQ(actual->Bits(), expected->Bits()) << c.name << " with '" << separator << "' in force";
             }
         }
     }
@@ -136,8 +137,16 @@ TEST(StrToFloat, HandlesAMegabyteOfDigitsInOnePass)
 TEST(StrToFloat, QuotesTheTextExactlyInItsMessage)
 {
     const ScopedDecimalSeparator dot('.');
-    const std::string texts[] = {"", " abc ", "100%", "%s%n%d", std::string("1\0" "2", 3), "12,5",
-                                 "\xFF\xFE", "Значение"};
+    const std::string texts[] = {"",
+                                 " abc ",
+                                 "100%",
+                                 "%s%n%d",
+                                 std::string("1\0"
+                                             "2",
+                                             3),
+                                 "12,5",
+                                 "\xFF\xFE",
+                                 "Значение"};
     for (const std::string& text : texts) {
         try {
             StrToFloat(text);
@@ -195,8 +204,7 @@ TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
         text.insert(text.size() - static_cast<std::size_t>(fractionDigits), 1, '.');
         text += 'e';
         text += std::to_string(exponent);
-        ASSERT_EQ(StrToFloat(text).Bits(), testing::BitsOfLongDouble(std::strtold(text.c_str(), nullptr)))
-            << text;
+        ASSERT_EQ(StrToFloat(text).Bits(), testing::BitsOfLongDouble(std::strtold(text.c_str(), nullptr))) << text;
     }
 #endif
 }
@@ -222,9 +230,18 @@ TEST(StrToFloat, AccumulatesDigitsToTheBitsOfStepwiseExtendedArithmetic)
     };
 
     std::vector<std::string> corpus = {
-        "0", "000", "1844674407370955160", "18446744073709551609", "18446744073709551610",
-        "18446744073709551615", "18446744073709551616", "18446744073709551619", "184467440737095516159",
-        "99999999999999999999", "9999999999999999999999999", std::string(5000, '9'),
+        "0",
+        "000",
+        "1844674407370955160",
+        "18446744073709551609",
+        "18446744073709551610",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551619",
+        "184467440737095516159",
+        "99999999999999999999",
+        "9999999999999999999999999",
+        std::string(5000, '9'),
     };
     std::mt19937_64 random(64);
     for (int i = 0; i < 300000; ++i) {

@@ -125,7 +125,9 @@ const FailureCase kFailureCases[] = {
     {"voltage beyond the double range", {{4, "1.8e308"}}, FailureOf<EOverflow>, kOverflow},
     {"frequency beyond the double range once scaled", {{1, "1e306"}, {2, "abc"}}, FailureOf<EOverflow>, kOverflow},
     {"frequency beyond extended once scaled", {{1, "1e4932"}}, FailureOf<EOverflow>, kOverflow},
-    {"rows after the bad one are not read", {{3, "abc"}, {4, "1e999999"}}, FailureOf<EConvertError>,
+    {"rows after the bad one are not read",
+     {{3, "abc"}, {4, "1e999999"}},
+     FailureOf<EConvertError>,
      "'abc' is not a valid floating point value"},
 };
 

@@ -43,8 +43,8 @@ protected:
     std::string editorText_;
     std::vector<int> moves_;
     int tableChanges_ = 0;
-    EditorSession session_{table_, {[this](const std::string& text) { SetEditorText(text); },
-                                    [this](int row) { moves_.push_back(row); }}};
+    EditorSession session_{
+        table_, {[this](const std::string& text) { SetEditorText(text); }, [this](int row) { moves_.push_back(row); }}};
 };
 
 // One step of the user's: a key, or a text typed over the editor's.
@@ -78,12 +78,21 @@ TEST_F(EditorSessionTest, KeySequencesLeaveTheEditorAndTheTableAsTheUserSawThem)
         {"Ctrl+Down goes to the last row", {Key(K::Down, true)}, O::Moved, 6, "предстоит посчитать", "100", "51"},
         {"Page Down and back up", {Key(K::PageDown), Key(K::PageUp)}, O::Moved, 1, "100", "100", "51"},
         {"typing is stored at once", {Typed("77"), Key(K::Other)}, O::LeftToText, 1, "77", "77", "51"},
-        {"Esc puts back the text and stores it", {Typed("77"), Key(K::Escape)}, O::Reverted, 1, "100", "100",
-         "51"},
+        {"Esc puts back the text and stores it", {Typed("77"), Key(K::Escape)}, O::Reverted, 1, "100", "100", "51"},
         {"Esc keeps other rows' edits",
-         {Typed("7"), Key(K::Down), Typed("8"), Key(K::Escape)}, O::Reverted, 2, "51", "7", "51"},
+         {Typed("7"), Key(K::Down), Typed("8"), Key(K::Escape)},
+         O::Reverted,
+         2,
+         "51",
+         "7",
+         "51"},
         {"Esc goes back to the text the editor arrived with, not the first one",
-         {Typed("7"), Key(K::Down), Key(K::Up), Typed("8"), Key(K::Escape)}, O::Reverted, 1, "7", "7", "51"},
+         {Typed("7"), Key(K::Down), Key(K::Up), Typed("8"), Key(K::Escape)},
+         O::Reverted,
+         1,
+         "7",
+         "7",
+         "51"},
         {"Esc with nothing typed changes nothing", {Key(K::Escape)}, O::Reverted, 1, "100", "100", "51"},
         {"Insert would add a row", {Typed("7"), Key(K::Insert)}, O::Swallowed, 1, "7", "7", "51"},
         {"Ctrl+Delete would delete the row", {Key(K::Delete, true)}, O::Swallowed, 1, "100", "100", "51"},

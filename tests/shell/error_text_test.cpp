@@ -18,8 +18,7 @@ TEST(ErrorBoxText, GainsAFullStopOnlyAfterCharactersThatComeAfterIt)
 {
     const ErrorTextCase cases[] = {
         {"letter", "Floating point overflow", "Floating point overflow."},
-        {"quote of a text", "'abc' is not a valid floating point value",
-         "'abc' is not a valid floating point value."},
+        {"quote of a text", "'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
         {"digit", "code 7", "code 7."},
         {"colon", "reason:", "reason:."},
         {"closing bracket", "[x]", "[x]."},

@@ -15,9 +15,9 @@ struct RowCase {
 TEST(TableRules, KeysMoveTheCurrentRowWithinRowsOneToSix)
 {
     const RowCase cases[] = {
-        {RowKey::Up, false, 3, 2},       {RowKey::Up, false, 1, 1},      {RowKey::Down, false, 3, 4},
-        {RowKey::Down, false, 6, 6},     {RowKey::Up, true, 5, 1},       {RowKey::Down, true, 2, 6},
-        {RowKey::PageUp, false, 4, 1},   {RowKey::PageDown, false, 2, 6}, {RowKey::PageDown, true, 6, 6},
+        {RowKey::Up, false, 3, 2},     {RowKey::Up, false, 1, 1},       {RowKey::Down, false, 3, 4},
+        {RowKey::Down, false, 6, 6},   {RowKey::Up, true, 5, 1},        {RowKey::Down, true, 2, 6},
+        {RowKey::PageUp, false, 4, 1}, {RowKey::PageDown, false, 2, 6}, {RowKey::PageDown, true, 6, 6},
     };
     for (const RowCase& c : cases) {
         EXPECT_EQ(RowAfterKey(c.key, c.control, c.from), c.to)

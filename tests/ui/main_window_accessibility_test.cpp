@@ -170,8 +170,8 @@ void MainWindowAccessibilityTest::tabbingIntoTheTableFocusesTheNamedEditor()
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
-    for (const Entry& entry : {Entry{Button(), Qt::Key_Tab, Qt::NoModifier},
-                               Entry{Memo(), Qt::Key_Backtab, Qt::ShiftModifier}}) {
+    for (const Entry& entry :
+         {Entry{Button(), Qt::Key_Tab, Qt::NoModifier}, Entry{Memo(), Qt::Key_Backtab, Qt::ShiftModifier}}) {
         entry.from->setFocus();
         events.Take();
         QTest::keyClick(entry.from, entry.key, entry.modifiers);

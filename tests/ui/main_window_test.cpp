@@ -18,8 +18,8 @@
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
 #include "ui/button.h"
-#include "ui/text_scale.h"
 #include "ui/main_window.h"
+#include "ui/text_scale.h"
 #include "ui/value_cell_editor.h"
 #include "ui/value_list_editor.h"
 
@@ -234,8 +234,8 @@ void MainWindowTest::keysAndWheelMoveBetweenValueRows()
         // Where a turn of the wheel over the editor arrives: it passes the
         // editor by, on to the table's viewport.
         const QPoint at = editor->geometry().center();
-        QWheelEvent wheel(at, Table()->viewport()->mapToGlobal(at), {}, QPoint(0, 120 * modifiers),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, Table()->viewport()->mapToGlobal(at), {}, QPoint(0, 120 * modifiers), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Table()->viewport(), &wheel);
     } else {
         QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));

@@ -67,8 +67,7 @@ void FormScalingTest::theControlsAndCellsKeepTheDesignedProportions()
                                      Designed{Button(), {8, 528, 121, 41}}}) {
         const QRect g = designed.control->geometry();
         const QRect d = designed.geometry;
-        QVERIFY2(near(g.x(), d.x()) && near(g.y(), d.y()) && near(g.width(), d.width()) &&
-                     near(g.height(), d.height()),
+        QVERIFY2(near(g.x(), d.x()) && near(g.y(), d.y()) && near(g.width(), d.width()) && near(g.height(), d.height()),
                  designed.control->objectName().toUtf8());
     }
     QVERIFY(near(Table()->KeyColumnWidth(), 287));

@@ -344,9 +344,7 @@ void ClosingEndsWithExitCodeZero(const Paths& paths)
          [](const Program&, const MainWindow& w) { PostMessageW(w.form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
         {"WM_CLOSE", [](const Program&, const MainWindow& w) { PostMessageW(w.form, WM_CLOSE, 0, 0); }},
         {"taskbar entry Close",
-         [](const Program& p, const MainWindow&) {
-             PostMessageW(p.ApplicationWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-         }},
+         [](const Program& p, const MainWindow&) { PostMessageW(p.ApplicationWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
         {"end of session",
          [](const Program& p, const MainWindow&) {
              const HWND application = p.ApplicationWindow();

@@ -22,8 +22,8 @@ std::string Narrow(const std::wstring& text)
     if (text.empty()) {
         return {};
     }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
                         nullptr);
@@ -74,8 +74,8 @@ std::wstring TextOf(HWND window)
     SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                        5000, &copied);
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
     text.resize(copied);
     return text;
 }
@@ -100,10 +100,7 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId)
     return search.found;
 }
 
-HWND Child(HWND parent, const wchar_t* className)
-{
-    return FindWindowExW(parent, nullptr, className, nullptr);
-}
+HWND Child(HWND parent, const wchar_t* className) { return FindWindowExW(parent, nullptr, className, nullptr); }
 
 INPUT Key(WORD virtualKey, bool up)
 {
@@ -196,8 +193,8 @@ POINT CentreOf(HWND window)
 
 void PutOnClipboard(const std::wstring& text)
 {
-    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                                              nullptr);
+    static const HWND owner =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     Check(OpenClipboard(owner), "the clipboard could not be opened");
     EmptyClipboard();
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
@@ -263,9 +260,8 @@ int wmain(int argc, wchar_t** argv)
     int passed = 0;
     int failed = 0;
     for (const Case& c : Cases()) {
-        if (argc > 3 && std::none_of(argv + 3, argv + argc, [&](const wchar_t* name) {
-                return Narrow(name) == c.name;
-            })) {
+        if (argc > 3 &&
+            std::none_of(argv + 3, argv + argc, [&](const wchar_t* name) { return Narrow(name) == c.name; })) {
             continue;
         }
         const auto start = Clock::now();

@@ -78,8 +78,8 @@ public:
             startup.wShowWindow = *showCommand;
         }
         std::wstring commandLine = L"\"" + path + L"\"";
-        Check(CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &process_),
+        Check(CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &process_),
               "could not start " + Narrow(path));
     }
     ~Program()
@@ -127,8 +127,7 @@ public:
         std::vector<HWND> boxes;
         const HWND application = Window(L"TApplication");
         for (HWND window : TopLevelWindowsOf(process_.dwProcessId)) {
-            if (ClassOf(window) == L"#32770" && IsWindowVisible(window) &&
-                GetWindow(window, GW_OWNER) == application) {
+            if (ClassOf(window) == L"#32770" && IsWindowVisible(window) && GetWindow(window, GW_OWNER) == application) {
                 boxes.push_back(window);
             }
         }
@@ -170,8 +169,7 @@ private:
 
 // The main window of a running program and its controls.
 struct MainWindow {
-    explicit MainWindow(const Program& running)
-        : program(running), form(running.WaitForWindow(L"TForm1", kCaption))
+    explicit MainWindow(const Program& running) : program(running), form(running.WaitForWindow(L"TForm1", kCaption))
     {
         button = Child(form, L"Button");
         table = Child(form, kValueListEditorClass);
@@ -183,10 +181,7 @@ struct MainWindow {
     }
 
     int CurrentRow() const { return static_cast<int>(SendMessageW(table, kGetCurrentRow, 0, 0)); }
-    int ColumnWidth(int column) const
-    {
-        return static_cast<int>(SendMessageW(table, kGetColumnWidth, column, 0));
-    }
+    int ColumnWidth(int column) const { return static_cast<int>(SendMessageW(table, kGetColumnWidth, column, 0)); }
 
     // From the button into the table's editor, on its current row.
     void TabIntoTable() const

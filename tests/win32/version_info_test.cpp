@@ -11,10 +11,7 @@
 
 namespace {
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
+std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 struct VersionInfo {
     explicit VersionInfo(const std::string& path)
@@ -46,7 +43,8 @@ struct VersionInfo {
         }
         wchar_t block[16];
         std::swprintf(block, 16, L"%04x%04x", translation[0], translation[1]);
-        const auto* text = static_cast<const wchar_t*>(Value(L"\\StringFileInfo\\" + std::wstring(block) + L"\\" + name));
+        const auto* text =
+            static_cast<const wchar_t*>(Value(L"\\StringFileInfo\\" + std::wstring(block) + L"\\" + name));
         return text ? text : L"(missing)";
     }
 
