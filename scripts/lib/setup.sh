@@ -29,6 +29,11 @@ ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core)
 # script) and tested under Wine on a virtual X server, with Wine's own fonts.
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest)
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
+# The browser page is compiled to WebAssembly with Emscripten and its core
+# tested under node; the page itself in Debian's headless Chromium, driven by
+# puppeteer-core from npm, in Russian and in German (whose separator is ",").
+WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3)
+WEB_TEST_PACKAGES=(locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -123,4 +128,16 @@ fuzz_for() {
         i=$((i + 1))
     done
     return $failed
+}
+
+# The browser page in build-web, compiled with Emscripten.
+build_web() {
+    configure_and_build web
+}
+
+# ... and its tests: the core under node against the native vintrel-turns in
+# build (which must be built), the page in headless Chromium.
+build_and_test_web() {
+    build_web
+    test_preset web
 }
