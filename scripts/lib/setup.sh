@@ -33,7 +33,7 @@ WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
 # tested under node; the page itself in Debian's headless Chromium, driven by
 # puppeteer-core from npm, in Russian and in German (whose separator is ",").
 WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3)
-WEB_TEST_PACKAGES=(locales)
+WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -138,6 +138,8 @@ build_web() {
 # ... and its tests: the core under node against the native vintrel-turns in
 # build (which must be built), the page in headless Chromium.
 build_and_test_web() {
+    # npm comes with some builds of nodejs; Debian's own is a package of its own.
+    command -v npm >/dev/null || ensure_packages npm
     build_web
     test_preset web
 }
