@@ -3,7 +3,7 @@
 // must be the same bytes.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -87,7 +87,7 @@ for (const [separator, seed] of [
   [",", 61],
 ]) {
   test(`${lineCount} generated designs with "${separator}" as the separator`, () => {
-    assert.ok(nativeTurns, "VINTREL_NATIVE_TURNS names no native vintrel-turns");
+    assert.ok(nativeTurns && existsSync(nativeTurns), `no native vintrel-turns at "${nativeTurns}" (build it first)`);
     assert.equal(core.setDecimalSeparatorSetting(separator), separator);
     const next = generator(seed, separator);
     const header = "f;Ae;Bs;U;D";
