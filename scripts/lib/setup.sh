@@ -29,10 +29,11 @@ ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core)
 # script) and tested under Wine on a virtual X server, with Wine's own fonts.
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest)
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
-# The browser page is compiled to WebAssembly with Emscripten and its core
+# The browser page is compiled to WebAssembly with Emscripten, and the core's
+# and shell's GoogleTest tests (from Debian's sources) and the page's core
 # tested under node; the page itself in Debian's headless Chromium, driven by
 # puppeteer-core from npm, in Russian and in German (whose separator is ",").
-WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3)
+WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest)
 WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
 
 as_root() {
