@@ -32,7 +32,7 @@ WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
 # tested under node; the page itself in Debian's headless Chromium, driven by
-# puppeteer-core from npm, in Russian and in German (whose separator is ",").
+# puppeteer-core from npm, in English and in German (whose separator is ",").
 WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest)
 WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
 
