@@ -33,7 +33,8 @@ WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick)
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
 # tested under node; the page itself in Debian's headless Chromium, driven by
 # puppeteer-core from npm, in English and in German (whose separator is ",").
-WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest)
+# The page carries Liberation Sans as WOFF2.
+WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 woff2)
 WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
 
 as_root() {

@@ -10,7 +10,13 @@ import path from "node:path";
 const site = process.env.VINTREL_WEB_SITE;
 const puppeteer = createRequire(path.join(process.env.VINTREL_WEB_NODE_MODULES ?? "", "x.js"))("puppeteer-core");
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const types = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+  ".woff2": "font/woff2",
+};
 
 // Serves the site; the files named in `missing` answer 404, as a broken
 // installation would.

@@ -78,6 +78,12 @@ describe("start", () => {
     assert.equal(fixed.button, "Считать");
     assert.equal(fixed.helpReadOnly, true);
     assert.match(fixed.help, /^Рабочая частота - минимально возможная частгота/);
+    // The page's own Liberation Sans, whatever the machine has.
+    const fonts = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].map((font) => [font.family, font.status]);
+    });
+    assert.deepEqual(fonts, [["Vintrel Liberation Sans", "loaded"]]);
     await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-page.png") });
     await page.close();
   });
