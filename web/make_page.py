@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the browser page from the Designer form the Qt program is built
-from, so that the page shows the same texts at the same places and sizes.
+"""Writes the browser page and its web app manifest from the Designer form the
+Qt program is built from, so that the page shows the same texts at the same
+places and sizes.
 
-    make_page.py FORM.ui TEMPLATE.html.in OUTPUT.html
+    make_page.py FORM.ui TEMPLATE.html.in OUTPUT.html OUTPUT.webmanifest
 """
 import html
 import json
@@ -76,6 +77,15 @@ def main():
         page = string.Template(template.read()).substitute(values)
     with open(sys.argv[3], "w", encoding="utf-8") as output:
         output.write(page)
+    manifest = {
+        "name": text(form, "windowTitle"),
+        "start_url": "vintrel.html",
+        "display": "standalone",
+        "lang": "ru",
+    }
+    with open(sys.argv[4], "w", encoding="utf-8") as output:
+        json.dump(manifest, output, ensure_ascii=False, indent=2)
+        output.write("\n")
 
 
 main()

@@ -121,6 +121,11 @@ function failed(reason) {
   document.querySelector(".window").hidden = true;
 }
 
+// Offline use is a bonus: a page that cannot register it works as before.
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("service-worker.js").catch(() => {});
+}
+
 if (typeof createVintrelCore === "function") {
   createVintrelCore().then(start, failed);
 } else {

@@ -16,6 +16,7 @@ const types = {
   ".css": "text/css",
   ".wasm": "application/wasm",
   ".woff2": "font/woff2",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves the site; the files named in `missing` answer 404, as a broken
@@ -36,7 +37,11 @@ export async function serveSite(missing = []) {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/vintrel.html`, close: () => server.close() };
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/vintrel.html`, close };
 }
 
 // Chromium in a language (its number format follows LANGUAGE), with a fresh

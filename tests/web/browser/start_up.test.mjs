@@ -1,5 +1,6 @@
-// The page's start in other settings: another language's decimal separator,
-// and a core that does not load.
+// The page's start in other settings: without its server once it has been
+// loaded, in another language's decimal separator, and with a core that does
+// not load.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 
@@ -21,6 +22,18 @@ async function site(missing) {
   closers.push(() => served.close());
   return served.url;
 }
+
+test("once loaded, the page works without its server", { timeout: 60000 }, async () => {
+  const served = await serveSite();
+  const page = await openPage(await chromiumIn("en-US"), served.url);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  served.close();
+  await page.reload();
+  await page.waitForSelector("body.ready");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  await page.close();
+});
 
 test("German: the comma is the decimal separator", async () => {
   const page = await openPage(await chromiumIn("de-DE"), await site());
