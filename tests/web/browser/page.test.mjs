@@ -120,6 +120,17 @@ describe("the editor", () => {
     await page.close();
   });
 
+  test("on row 6 the editor shows the turn count at once", async () => {
+    const page = await open();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("PageDown");
+    await page.click("#calculate");
+    const state = await formState(page);
+    assert.equal(state.editorRow, 6);
+    assert.equal(state.values[5], "3.92156862745098");
+    await page.close();
+  });
+
   test("Esc puts back the text the row had when the editor arrived", async () => {
     const page = await open();
     await page.keyboard.press("Tab");
