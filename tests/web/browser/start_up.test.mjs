@@ -51,6 +51,18 @@ test("German: the comma is the decimal separator", async () => {
   await page.close();
 });
 
+test("a change of language brings its separator", async () => {
+  const page = await openPage(await chromiumIn("en-US"), await site());
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setLocaleOverride", { locale: "de-DE" });
+  await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#error-box[open]");
+  assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
+  await session.detach();
+  await page.close();
+});
+
 for (const missing of ["vintrel-core.wasm", "vintrel-core.js"]) {
   test(`without ${missing} the page says it could not load`, async () => {
     const page = await (await chromiumIn("en-US")).newPage();
