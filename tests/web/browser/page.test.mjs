@@ -243,11 +243,8 @@ describe("the error box", () => {
     const page = await open();
     const long = "7".repeat(1024 * 1024) + "x";
     await page.keyboard.press("Tab");
-    await page.evaluate((text) => {
-      const editor = document.querySelector("#grid input");
-      editor.value = text;
-      editor.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
-    }, long);
+    // Inserted at once through the browser's editing, as a paste is.
+    await page.keyboard.sendCharacter(long);
     await page.click("#calculate");
     await page.waitForSelector("#error-box[open]");
     const box = await page.evaluate(() => {
