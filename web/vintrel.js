@@ -28,8 +28,17 @@ function showError(text, caption) {
 
 document.getElementById("error-ok").addEventListener("click", () => errorBox.close());
 
+// The page's path as the user reads it; a malformed escape is left as it is.
+function pagePath() {
+  try {
+    return decodeURIComponent(location.pathname);
+  } catch {
+    return location.pathname;
+  }
+}
+
 function start(core) {
-  const caption = core.applicationTitle(decodeURIComponent(location.pathname));
+  const caption = core.applicationTitle(pagePath());
   const rows = grid.tBodies[0].rows;
   const editor = document.createElement("input");
   editor.type = "text";
@@ -49,7 +58,7 @@ function start(core) {
         editor.focus();
       }
       if (left) {
-        showValue(Number(left.parentElement.sectionRowIndex) + 1);
+        showValue(left.parentElement.sectionRowIndex + 1);
       }
     },
     changed(row) {
@@ -127,7 +136,7 @@ if ("serviceWorker" in navigator) {
 }
 
 if (typeof createVintrelCore === "function") {
-  createVintrelCore().then(start, failed);
+  createVintrelCore().then(start).catch(failed);
 } else {
   failed("vintrel-core.js is missing");
 }
