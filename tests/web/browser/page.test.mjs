@@ -88,6 +88,35 @@ describe("start", () => {
     await page.close();
   });
 
+  test("the controls at the form's places and sizes, the table's sections as in Qt", async () => {
+    const page = await open();
+    const places = await page.evaluate(() => {
+      const client = document.querySelector(".client").getBoundingClientRect();
+      const place = (selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return [box.left - client.left, box.top - client.top, box.width, box.height];
+      };
+      const rows = [...document.querySelectorAll("#grid tr")].map((row) => row.getBoundingClientRect().top);
+      return {
+        client: [client.width, client.height],
+        button: place("#calculate"),
+        grid: place(".grid-frame"),
+        help: place("#help"),
+        rowSteps: rows.slice(1).map((top, i) => top - rows[i]),
+        keyColumn: document.querySelector("#grid th").getBoundingClientRect().width,
+      };
+    });
+    assert.deepEqual(places, {
+      client: [436, 574],
+      button: [8, 528, 121, 41],
+      grid: [0, 336, 433, 185],
+      help: [0, 0, 433, 321],
+      rowSteps: Array(6).fill(18),
+      keyColumn: 288,
+    });
+    await page.close();
+  });
+
   test("Enter right after start calculates", async () => {
     const page = await open();
     await page.keyboard.press("Enter");
