@@ -50,7 +50,9 @@ NumberText Layout(std::string_view digits, int exponent, bool negative, char sep
         }
         text.Append('E');
         char power[8];
-        text.Append({power, std::to_chars(power, power + sizeof power, exponent - 1).ptr});
+        const char* powerEnd = std::to_chars(power, power + sizeof power, exponent - 1).ptr;
+        // Pointer and length: libc++ 13 (Emscripten's) has no string_view(first, last).
+        text.Append({power, static_cast<std::size_t>(powerEnd - power)});
     } else if (exponent >= 1) {
         if (count > exponent) {
             text.Append(digits.substr(0, static_cast<std::size_t>(exponent)));

@@ -31,6 +31,13 @@ ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool pyth
 # X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl)
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
+# The browser page is compiled to WebAssembly with Emscripten, and the core's
+# and shell's GoogleTest tests (from Debian's sources) and the page's core
+# tested under node; the page itself in Debian's headless Chromium, driven by
+# puppeteer-core from npm, in English and in German (whose separator is ",").
+# The page carries Liberation Sans as WOFF2.
+WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 woff2)
+WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -130,4 +137,18 @@ fuzz_for() {
 # Every C++ file git tracks, written as .clang-format says.
 check_format() {
     (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+}
+
+# The browser page in build-web, compiled with Emscripten.
+build_web() {
+    configure_and_build web
+}
+
+# ... and its tests: the core under node against the native vintrel-turns in
+# build (which must be built), the page in headless Chromium.
+build_and_test_web() {
+    # npm comes with some builds of nodejs; Debian's own is a package of its own.
+    command -v npm >/dev/null || ensure_packages npm
+    build_web
+    test_preset web
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -33,7 +32,8 @@ inline std::string Hex(const ExtendedBits& bits)
 
 struct DoubleBits {
     std::uint64_t bits;
-    explicit DoubleBits(double value) : bits(std::bit_cast<std::uint64_t>(value)) {}
+    // memcpy, not std::bit_cast, which libc++ 13 (Emscripten's) lacks.
+    explicit DoubleBits(double value) { std::memcpy(&bits, &value, sizeof bits); }
     bool operator==(const DoubleBits&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const DoubleBits& d)
     {

@@ -1,0 +1,292 @@
+// The page in headless Chromium, worked through the keyboard and the mouse as
+// a user would.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { launchChromium, openPage, serveSite } from "./chromium.mjs";
+
+const keys = [
+  "Рабочая частота, кГц",
+  "Сечение магнитопровода (Ae), мм^2",
+  "Амплитуда индукции магнитного поля (Bs), мТл",
+  "Напряжение питания, В",
+  "К. заполнения",
+  "Количество витков",
+];
+const defaults = ["100", "51", "300", "12", "0.5", "предстоит посчитать"];
+
+let site;
+let chromium;
+before(async () => {
+  site = await serveSite();
+  chromium = await launchChromium();
+});
+after(async () => {
+  await chromium?.close();
+  site?.close();
+});
+
+// What the user sees of the form: where the focus is, the row the editor is
+// on, and every value as shown (the editor's text on its row).
+function formState(page) {
+  return page.evaluate(() => {
+    const rows = [...document.querySelectorAll("#grid tbody tr")];
+    const editor = document.querySelector("#grid input");
+    const focus = document.activeElement;
+    return {
+      focus: focus === editor ? "editor" : focus.id,
+      editorRow: rows.findIndex((row) => row.contains(editor)) + 1,
+      editorLabel: editor.getAttribute("aria-label"),
+      keys: rows.map((row) => row.cells[0].textContent),
+      values: rows.map((row) => (row.contains(editor) ? editor.value : row.cells[1].textContent)),
+      dialogOpen: document.getElementById("error-box").open,
+    };
+  });
+}
+
+const open = () => openPage(chromium.browser, site.url);
+
+async function typeIntoEditor(page, text) {
+  await page.click("#grid input");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  await page.keyboard.type(text);
+}
+
+describe("start", () => {
+  test("the form as the .ui describes it, the focus on the button", async () => {
+    const page = await open();
+    assert.equal(await page.title(), "Vintrel by Kelo");
+    const state = await formState(page);
+    assert.deepEqual(state, {
+      focus: "calculate",
+      editorRow: 1,
+      editorLabel: keys[0],
+      keys,
+      values: defaults,
+      dialogOpen: false,
+    });
+    const fixed = await page.evaluate(() => ({
+      headers: [...document.querySelectorAll("#grid th")].map((cell) => cell.textContent),
+      button: document.getElementById("calculate").textContent,
+      helpReadOnly: document.getElementById("help").readOnly,
+      help: document.getElementById("help").value,
+    }));
+    assert.deepEqual(fixed.headers, ["Параметр", "Значение"]);
+    assert.equal(fixed.button, "Считать");
+    assert.equal(fixed.helpReadOnly, true);
+    assert.match(fixed.help, /^Рабочая частота - минимально возможная частгота/);
+    // The page's own Liberation Sans, whatever the machine has.
+    const fonts = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].map((font) => [font.family, font.status]);
+    });
+    assert.deepEqual(fonts, [["Vintrel Liberation Sans", "loaded"]]);
+    await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-page.png") });
+    await page.close();
+  });
+
+  test("the controls at the form's places and sizes, the table's sections as in Qt", async () => {
+    const page = await open();
+    const places = await page.evaluate(() => {
+      const client = document.querySelector(".client").getBoundingClientRect();
+      const place = (selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return [box.left - client.left, box.top - client.top, box.width, box.height];
+      };
+      const rows = [...document.querySelectorAll("#grid tr")].map((row) => row.getBoundingClientRect().top);
+      return {
+        client: [client.width, client.height],
+        button: place("#calculate"),
+        grid: place(".grid-frame"),
+        help: place("#help"),
+        rowSteps: rows.slice(1).map((top, i) => top - rows[i]),
+        keyColumn: document.querySelector("#grid th").getBoundingClientRect().width,
+      };
+    });
+    assert.deepEqual(places, {
+      client: [436, 574],
+      button: [8, 528, 121, 41],
+      grid: [0, 336, 433, 185],
+      help: [0, 0, 433, 321],
+      rowSteps: Array(6).fill(18),
+      keyColumn: 288,
+    });
+    await page.close();
+  });
+
+  test("Enter right after start calculates", async () => {
+    const page = await open();
+    await page.keyboard.press("Enter");
+    const state = await formState(page);
+    assert.equal(state.values[5], "3.92156862745098");
+    assert.equal(state.focus, "calculate");
+    await page.close();
+  });
+
+  test("tab order: button, table's editor, help text", async () => {
+    const page = await open();
+    const order = [];
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press("Tab");
+      order.push((await formState(page)).focus);
+    }
+    assert.deepEqual(order, ["editor", "help"]);
+    await page.close();
+  });
+});
+
+describe("the editor", () => {
+  test("typed text counts when the button is clicked without leaving the cell", async () => {
+    const page = await open();
+    await typeIntoEditor(page, "200");
+    await page.click("#calculate");
+    const state = await formState(page);
+    assert.equal(state.values[0], "200");
+    assert.equal(state.values[5], "1.96078431372549");
+    await page.close();
+  });
+
+  test("on row 6 the editor shows the turn count at once", async () => {
+    const page = await open();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("PageDown");
+    await page.click("#calculate");
+    const state = await formState(page);
+    assert.equal(state.editorRow, 6);
+    assert.equal(state.values[5], "3.92156862745098");
+    await page.close();
+  });
+
+  test("Esc puts back the text the row had when the editor arrived", async () => {
+    const page = await open();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("ArrowDown");
+    await typeIntoEditor(page, "abc");
+    await page.keyboard.press("Escape");
+    await page.click("#calculate");
+    const state = await formState(page);
+    assert.equal(state.editorRow, 2);
+    assert.deepEqual(state.values, [...defaults.slice(0, 5), "3.92156862745098"]);
+    assert.equal(state.dialogOpen, false);
+    await page.close();
+  });
+
+  test("row keys, the wheel, Insert and Ctrl+Delete", async () => {
+    const page = await open();
+    await page.keyboard.press("Tab");
+    const steps = [
+      { press: "ArrowDown", row: 2 },
+      { press: "PageDown", row: 6 },
+      { press: "ArrowDown", row: 6 },
+      { press: "ArrowUp", row: 5 },
+      { press: "Insert", row: 5 },
+      { press: "Control+Delete", row: 5 },
+      { press: "Control+ArrowUp", row: 1 },
+      { press: "ArrowUp", row: 1 },
+      { press: "Control+ArrowDown", row: 6 },
+      { press: "PageUp", row: 1 },
+      { wheel: 100, row: 2 },
+      { wheel: -100, row: 1 },
+    ];
+    for (const step of steps) {
+      if (step.press) {
+        const [modifier, key] = step.press.includes("+") ? step.press.split("+") : [null, step.press];
+        if (modifier) await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        if (modifier) await page.keyboard.up(modifier);
+      } else {
+        await page.hover("#grid tbody tr:nth-child(3)");
+        await page.mouse.wheel({ deltaY: step.wheel });
+      }
+      const state = await formState(page);
+      const name = step.press ?? `wheel ${step.wheel}`;
+      assert.equal(state.editorRow, step.row, name);
+      assert.equal(state.editorLabel, keys[step.row - 1], name);
+      assert.deepEqual(state.keys, keys, name);
+      assert.deepEqual(state.values, defaults, name);
+    }
+    await page.close();
+  });
+});
+
+describe("the error box", () => {
+  async function failCalculation(page, text) {
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("ArrowDown");
+    await typeIntoEditor(page, text);
+    await page.click("#calculate");
+    await page.waitForSelector("#error-box[open]");
+    return page.evaluate(() => {
+      const box = document.getElementById("error-box");
+      const message = document.getElementById("error-text");
+      return {
+        role: box.getAttribute("role"),
+        modal: box.matches(":modal"),
+        caption: document.getElementById("error-caption").textContent,
+        text: message.textContent,
+        focus: document.activeElement.id,
+        buttons: [...box.querySelectorAll("button")].map((button) => button.textContent),
+        messageHeight: message.getBoundingClientRect().height,
+        scrolls: message.scrollHeight > message.clientHeight,
+        viewportHeight: innerHeight,
+      };
+    });
+  }
+
+  for (const close of ["Enter", "Escape", "click"]) {
+    test(`shows the error, closes with ${close} and gives the focus back`, async () => {
+      const page = await open();
+      const box = await failCalculation(page, "abc");
+      assert.deepEqual(
+        { ...box, messageHeight: undefined, viewportHeight: undefined },
+        {
+          role: "alertdialog",
+          modal: true,
+          caption: "vintrel",
+          text: "'abc' is not a valid floating point value.",
+          focus: "error-ok",
+          buttons: ["OK"],
+          messageHeight: undefined,
+          scrolls: false,
+          viewportHeight: undefined,
+        },
+      );
+      if (close === "click") {
+        await page.click("#error-ok");
+      } else {
+        await page.keyboard.press(close);
+      }
+      await page.waitForFunction(() => !document.getElementById("error-box").open);
+      const state = await formState(page);
+      assert.equal(state.focus, "calculate");
+      assert.equal(state.values[5], defaults[5]);
+      assert.equal(state.values[1], "abc");
+      await page.close();
+    });
+  }
+
+  test("a 1 MB text is shown whole and scrolls within half the viewport", async () => {
+    const page = await open();
+    const long = "7".repeat(1024 * 1024) + "x";
+    await page.keyboard.press("Tab");
+    // Inserted at once through the browser's editing, as a paste is.
+    await page.keyboard.sendCharacter(long);
+    await page.click("#calculate");
+    await page.waitForSelector("#error-box[open]");
+    const box = await page.evaluate(() => {
+      const message = document.getElementById("error-text");
+      return {
+        text: message.textContent,
+        height: message.getBoundingClientRect().height,
+        scrolls: message.scrollHeight > message.clientHeight,
+      };
+    });
+    assert.equal(box.text, `'${long}' is not a valid floating point value.`);
+    assert.ok(box.height <= 720 / 2, `${box.height} px high`);
+    assert.ok(box.scrolls);
+    await page.close();
+  });
+});

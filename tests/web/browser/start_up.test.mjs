@@ -1,0 +1,79 @@
+// The page's start in other settings: without its server once it has been
+// loaded, in another language's decimal separator, and with a core that does
+// not load.
+import assert from "node:assert/strict";
+import { after, test } from "node:test";
+
+import { launchChromium, openPage, serveSite } from "./chromium.mjs";
+
+const closers = [];
+after(async () => {
+  for (const close of closers.reverse()) await close();
+});
+
+async function chromiumIn(language) {
+  const chromium = await launchChromium(language);
+  closers.push(chromium.close);
+  return chromium.browser;
+}
+
+async function site(missing) {
+  const served = await serveSite(missing);
+  closers.push(() => served.close());
+  return served.url;
+}
+
+test("once loaded, the page works without its server", { timeout: 60000 }, async () => {
+  const served = await serveSite();
+  const page = await openPage(await chromiumIn("en-US"), served.url);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  served.close();
+  await page.reload();
+  await page.waitForSelector("body.ready");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  await page.close();
+});
+
+test("German: the comma is the decimal separator", async () => {
+  const page = await openPage(await chromiumIn("de-DE"), await site());
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#error-box[open]");
+  assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
+  await page.keyboard.press("Escape");
+
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("PageDown");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.type("0,5");
+  await page.click("#calculate");
+  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3,92156862745098");
+  await page.close();
+});
+
+test("a change of language brings its separator", async () => {
+  const page = await openPage(await chromiumIn("en-US"), await site());
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setLocaleOverride", { locale: "de-DE" });
+  await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#error-box[open]");
+  assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
+  await session.detach();
+  await page.close();
+});
+
+for (const missing of ["vintrel-core.wasm", "vintrel-core.js"]) {
+  test(`without ${missing} the page says it could not load`, async () => {
+    const page = await (await chromiumIn("en-US")).newPage();
+    await page.goto(await site([missing]));
+    await page.waitForSelector("#load-failure:not([hidden])", { timeout: 20000 });
+    const shown = await page.evaluate(() => ({
+      message: document.getElementById("load-failure").textContent,
+      formHidden: document.querySelector(".window").hidden,
+    }));
+    assert.match(shown.message, /^Vintrel could not be loaded: ./);
+    assert.equal(shown.formHidden, true);
+    await page.close();
+  });
+}
