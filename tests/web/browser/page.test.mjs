@@ -84,6 +84,18 @@ describe("start", () => {
       return [...document.fonts].map((font) => [font.family, font.status]);
     });
     assert.deepEqual(fonts, [["Vintrel Liberation Sans", "loaded"]]);
+    // The footer names the licences and links to their texts, which are served.
+    const licences = await page.evaluate(async () =>
+      Promise.all(
+        [...document.querySelectorAll("footer a")].map(async (link) => [
+          link.textContent,
+          (await (await fetch(link.href)).text()).split("\n")[0],
+        ]),
+      ),
+    );
+    assert.deepEqual(licences.map(([name]) => name), ["MIT License", "SIL Open Font License 1.1"]);
+    assert.equal(licences[0][1], "MIT License");
+    assert.notEqual(licences[1][1], "");
     await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-page.png") });
     await page.close();
   });
