@@ -18,12 +18,12 @@ using emscripten::val;
 EditorKey EditorKeyNamed(std::string_view key)
 {
     static constexpr std::pair<std::string_view, EditorKey> kKeys[] = {
-        {"ArrowUp", EditorKey::Up},       {"ArrowDown", EditorKey::Down}, {"PageUp", EditorKey::PageUp},
-        {"PageDown", EditorKey::PageDown}, {"Escape", EditorKey::Escape}, {"Insert", EditorKey::Insert},
+        {"ArrowUp", EditorKey::Up},        {"ArrowDown", EditorKey::Down}, {"PageUp", EditorKey::PageUp},
+        {"PageDown", EditorKey::PageDown}, {"Escape", EditorKey::Escape},  {"Insert", EditorKey::Insert},
         {"Delete", EditorKey::Delete},
     };
-    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                     [&](const auto& entry) { return entry.first == key; });
+    const auto* found =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& entry) { return entry.first == key; });
     return found == std::end(kKeys) ? EditorKey::Other : found->second;
 }
 
@@ -57,7 +57,8 @@ auto WebForm::Guarded(Handler&& handler) const -> decltype(handler())
     try {
         return handler();
     } catch (...) {
-        WithCurrentException([this](const std::exception& error) { view_.call<void>("showError", ErrorBoxText(error)); });
+        WithCurrentException(
+            [this](const std::exception& error) { view_.call<void>("showError", ErrorBoxText(error)); });
         return decltype(handler())();
     }
 }
