@@ -82,6 +82,8 @@ def main():
         "start_url": "vintrel.html",
         "display": "standalone",
         "lang": "ru",
+        "icons": [{"src": "vintrel-%d.png" % size, "sizes": "%dx%d" % (size, size), "type": "image/png"}
+                  for size in (192, 512)],
     }
     with open(sys.argv[4], "w", encoding="utf-8") as output:
         json.dump(manifest, output, ensure_ascii=False, indent=2)

@@ -35,8 +35,8 @@ WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
 # tested under node; the page itself in Debian's headless Chromium, driven by
 # puppeteer-core from npm, in English and in German (whose separator is ",").
-# The page carries Liberation Sans as WOFF2.
-WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 woff2)
+# The page carries Liberation Sans as WOFF2, and icons drawn from the SVG.
+WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 woff2 librsvg2-bin)
 WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
 
 as_root() {

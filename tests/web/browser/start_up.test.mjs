@@ -27,11 +27,25 @@ test("once loaded, the page works without its server", { timeout: 60000 }, async
   const served = await serveSite();
   const page = await openPage(await chromiumIn("en-US"), served.url);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  // One cache, named after the build's files.
+  assert.match((await page.evaluate(() => caches.keys())).join(), /^vintrel-[0-9a-f]{12}$/);
   served.close();
   await page.reload();
   await page.waitForSelector("body.ready");
   await page.keyboard.press("Enter");
   assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  await page.close();
+});
+
+test("Chromium finds the page installable as an app", async () => {
+  const page = await openPage(await chromiumIn("en-US"), await site());
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  const { errors } = await session.send("Page.getAppManifest");
+  assert.deepEqual(errors, []);
+  await session.detach();
   await page.close();
 });
 
