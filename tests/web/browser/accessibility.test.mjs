@@ -1,19 +1,10 @@
 // What a screen reader is told, from Chromium's accessibility tree.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { launchChromium, openPage, serveSite } from "./chromium.mjs";
+import { sharedPage } from "./chromium.mjs";
 
-let site;
-let chromium;
-before(async () => {
-  site = await serveSite();
-  chromium = await launchChromium();
-});
-after(async () => {
-  await chromium?.close();
-  site?.close();
-});
+const open = sharedPage();
 
 async function accessibilityTree(page) {
   const session = await page.createCDPSession();
@@ -43,7 +34,7 @@ function textUnder(tree, node) {
 }
 
 test("the grid and its editor, named after the row's key as the editor moves", async () => {
-  const page = await openPage(chromium.browser, site.url);
+  const page = await open();
   let tree = await accessibilityTree(page);
   const grids = tree.filter((node) => node.role === "grid");
   assert.deepEqual(grids.map((node) => node.name), ["Параметры"]);
@@ -67,7 +58,7 @@ test("the grid and its editor, named after the row's key as the editor moves", a
 });
 
 test("a calculation is announced politely, the focus staying on the button", async () => {
-  const page = await openPage(chromium.browser, site.url);
+  const page = await open();
   await page.keyboard.press("Enter");
   const tree = await accessibilityTree(page);
   const regions = tree.filter((node) => node.live === "polite");
@@ -78,7 +69,7 @@ test("a calculation is announced politely, the focus staying on the button", asy
 });
 
 test("the error box is an alert dialog named by its caption", async () => {
-  const page = await openPage(chromium.browser, site.url);
+  const page = await open();
   await page.keyboard.press("Tab");
   await page.keyboard.press("Backspace");
   await page.click("#calculate");

@@ -2,6 +2,7 @@
 // headless Chromium through puppeteer-core (installed by npm ci beside the
 // build, named by VINTREL_WEB_NODE_MODULES).
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { after, before } from "node:test";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -80,4 +81,20 @@ export async function openPage(browser, url) {
   await page.goto(url);
   await page.waitForSelector("body.ready");
   return page;
+}
+
+// One served site and one Chromium for the whole test file: `open()` gives a
+// new page on it, once the core has started it.
+export function sharedPage() {
+  let site;
+  let chromium;
+  before(async () => {
+    site = await serveSite();
+    chromium = await launchChromium();
+  });
+  after(async () => {
+    await chromium?.close();
+    site?.close();
+  });
+  return () => openPage(chromium.browser, site.url);
 }

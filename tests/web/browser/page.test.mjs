@@ -2,9 +2,9 @@
 // a user would.
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { launchChromium, openPage, serveSite } from "./chromium.mjs";
+import { sharedPage } from "./chromium.mjs";
 
 const keys = [
   "Рабочая частота, кГц",
@@ -16,16 +16,7 @@ const keys = [
 ];
 const defaults = ["100", "51", "300", "12", "0.5", "предстоит посчитать"];
 
-let site;
-let chromium;
-before(async () => {
-  site = await serveSite();
-  chromium = await launchChromium();
-});
-after(async () => {
-  await chromium?.close();
-  site?.close();
-});
+const open = sharedPage();
 
 // What the user sees of the form: where the focus is, the row the editor is
 // on, and every value as shown (the editor's text on its row).
@@ -45,7 +36,6 @@ function formState(page) {
   });
 }
 
-const open = () => openPage(chromium.browser, site.url);
 
 async function typeIntoEditor(page, text) {
   await page.click("#grid input");
