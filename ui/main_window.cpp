@@ -5,6 +5,7 @@
 
 #include "calc/turn_count.h"
 #include "shell/exception_hook.h"
+#include "shell/turn_count_announcement.h"
 #include "ui/announcer.h"
 #include "ui/focus_cue.h"
 #include "ui/text_scale.h"
@@ -79,10 +80,7 @@ void TForm1::Button1Click()
 // notice that row 6 changed.
 void TForm1::AnnounceTurnCount()
 {
-    const ParameterTable& table = ui_->gdt_values->Table();
-    constexpr int kRow = ParameterTable::kTurnCountRow;
-    announcer_->Announce(QString::fromStdString(table.Cells(ParameterTable::kKeyColumn, kRow) + ": " +
-                                                table.Cells(ParameterTable::kValueColumn, kRow)));
+    announcer_->Announce(QString::fromStdString(TurnCountAnnouncement(ui_->gdt_values->Table())));
 }
 
 }  // namespace vintrel

@@ -8,7 +8,6 @@ const button = document.getElementById("calculate");
 const announcement = document.getElementById("announcement");
 const errorBox = document.getElementById("error-box");
 const valueColumn = 1;
-const turnCountRow = 6;
 
 // The decimal separator of the page's language, through the core's rule for a
 // regional setting.
@@ -112,7 +111,7 @@ function start(core) {
     if (form.calculate()) {
       // Emptied first, so that the same count is announced again.
       announcement.textContent = "";
-      announcement.textContent = `${form.cells(0, turnCountRow)}: ${form.cells(valueColumn, turnCountRow)}`;
+      announcement.textContent = form.turnCountAnnouncement();
     }
   });
 

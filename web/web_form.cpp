@@ -8,6 +8,7 @@
 
 #include "calc/turn_count.h"
 #include "shell/error_text.h"
+#include "shell/turn_count_announcement.h"
 
 namespace vintrel::web {
 namespace {
@@ -76,6 +77,11 @@ void WebForm::SetStrings(const val& lines)
 std::string WebForm::Cells(int column, int row) const
 {
     return Guarded([&] { return table_.Cells(column, row); });
+}
+
+std::string WebForm::TurnCountAnnouncement() const
+{
+    return Guarded([&] { return vintrel::TurnCountAnnouncement(table_); });
 }
 
 bool WebForm::PressKey(const std::string& key, bool control)

@@ -27,6 +27,8 @@ public:
     void SetStrings(const emscripten::val& lines);
 
     std::string Cells(int column, int row) const;
+    // What a screen reader is told after a calculation.
+    std::string TurnCountAnnouncement() const;
     int CurrentRow() const { return session_.CurrentRow(); }
 
     // The name of a KeyboardEvent's key and whether Ctrl was held; whether the
