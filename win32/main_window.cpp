@@ -4,8 +4,11 @@
 #include <string>
 
 #include "calc/turn_count.h"
+#include "shell/turn_count_announcement.h"
 #include "win32/dpi_arithmetic.h"
 #include "win32/form_description.h"
+#include "win32/screen_reader_notice.h"
+#include "win32/text.h"
 #include "win32/win32_error.h"
 
 namespace vintrel {
@@ -110,7 +113,8 @@ void TForm1::CreateControls(int textHeight)
 {
     handles_.button1 = CreateControl(0, L"BUTTON", form::kButton1Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
                                      ScaledBounds(form::kButton1, textHeight), Handle(), kButton1Id);
-    gdt_values_.Create(Handle(), application_.Instance(), kGdtValuesId, ScaledBounds(form::kGdtValues, textHeight));
+    gdt_values_.Create(Handle(), application_.Instance(), kGdtValuesId, form::kGdtValuesName,
+                       ScaledBounds(form::kGdtValues, textHeight));
     handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
                                    ScaledBounds(form::kMemo1, textHeight), Handle(), kMemo1Id);
     SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
@@ -129,7 +133,12 @@ void TForm1::LeaveOnlyCloseInWindowMenu()
     }
 }
 
-void TForm1::Button1Click() { CalculateTurnCount(gdt_values_.Table()); }
+// The focus stays on the button, so a screen reader is told the turn count.
+void TForm1::Button1Click()
+{
+    CalculateTurnCount(gdt_values_.Table());
+    NotifyScreenReader(gdt_values_.Handle(), ToUtf16(TurnCountAnnouncement(gdt_values_.Table())));
+}
 
 LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

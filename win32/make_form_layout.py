@@ -63,6 +63,7 @@ def main():
         "",
         "inline constexpr std::wstring_view kButton1Caption = %s;"
         % wide(prop(widget(form, "Button1"), "text").find("string").text),
+        "inline constexpr std::wstring_view kGdtValuesName = %s;" % wide(prop(table, "accessibleName").find("string").text),
         "inline constexpr int kKeyColumnWidth = %s;" % prop(table, "KeyColumnWidth").find("number").text,
         "inline constexpr int kRowHeight = %s;" % row_height,
         "",

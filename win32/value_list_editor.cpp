@@ -8,6 +8,7 @@
 
 #include "shell/editor_key.h"
 #include "shell/table_rules.h"
+#include "win32/editor_accessible.h"
 #include "win32/handles.h"
 #include "win32/text.h"
 #include "win32/value_list_editor_messages.h"
@@ -56,7 +57,7 @@ void DrawCell(HDC dc, const RECT& cell, const std::wstring& text, bool fixed)
 
 }  // namespace
 
-void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds)
+void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, std::wstring_view name, const RECT& bounds)
 {
     WNDCLASSEXW windowClass = {};
     windowClass.style = CS_DBLCLKS;
@@ -64,8 +65,9 @@ void TValueListEditor::Create(HWND parent, HINSTANCE instance, int id, const REC
     windowClass.lpszClassName = kValueListEditorClass;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     table_.OnChange = [this](int row) { ShowTableChange(row); };
-    CreateHandle(windowClass, WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, bounds,
-                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+    CreateHandle(windowClass, WS_EX_CLIENTEDGE, std::wstring(name).c_str(),
+                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, bounds, parent,
+                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
     editor_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0, Handle(), nullptr,
                               instance, nullptr);
     if (!editor_) {
@@ -145,8 +147,14 @@ LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam
         return wParam == kKey ? keyColumnWidth_ : valueColumnWidth_;
     case kGetCurrentRow:
         return session_.CurrentRow();
+    case WM_GETOBJECT:
+        return AnswerAccessibilityRequest(window, wParam, lParam);
     case WM_NCDESTROY:
         editor_ = nullptr;
+        if (accessible_) {
+            accessible_->Disconnect();
+            accessible_.Reset();
+        }
         break;
     default:
         break;
@@ -166,6 +174,8 @@ LRESULT TValueListEditor::HandleEditorMessage(HWND editor, UINT message, WPARAM 
         // The wheel moves between rows; an EDIT would keep it to itself.
         OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
+    case WM_GETOBJECT:
+        return AnswerAccessibilityRequest(editor, wParam, lParam);
     case WM_CHAR:
         // Handled as keys above, or not at all in a single line: no beep.
         if (wParam == VK_ESCAPE || wParam == L'\t' || wParam == L'\r' || wParam == L'\n') {
@@ -307,6 +317,40 @@ void TValueListEditor::PlaceEditor()
     MoveWindow(editor_, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, TRUE);
 }
 
+// A move tells a screen reader the editor's new name, and then that it has
+// the focus, so that the new field is read with its value.
+void TValueListEditor::OnRowMoved(int row)
+{
+    PlaceEditor();
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, editor_, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, Handle(), OBJID_CLIENT, GridAccessible::CellChildId(kValue, row));
+    if (GetFocus() == editor_) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, editor_, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+// The table's object for the control, and the editor's for the editor; any
+// other object the system makes.
+LRESULT TValueListEditor::AnswerAccessibilityRequest(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+        return window == Handle() ? DefWindowProcW(window, WM_GETOBJECT, wParam, lParam)
+                                  : DefSubclassProc(window, WM_GETOBJECT, wParam, lParam);
+    }
+    // Handing an object to another process needs COM on this thread; where it
+    // cannot start, LresultFromObject reports that to the client.
+    static const HRESULT comStarted = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)comStarted;
+    if (!accessible_) {
+        accessible_ = GridAccessible::ForTable(*this);
+    }
+    if (window == Handle()) {
+        return LresultFromObject(__uuidof(IAccessible), wParam, accessible_.Get());
+    }
+    const Microsoft::WRL::ComPtr<EditorAccessible> editor = EditorAccessible::Create(window, accessible_);
+    return editor ? LresultFromObject(__uuidof(IAccessible), wParam, editor.Get()) : 0;
+}
+
 void TValueListEditor::LoadEditor(const std::string& text)
 {
     SetWindowTextW(editor_, ToUtf16(text).c_str());
@@ -319,6 +363,11 @@ void TValueListEditor::ShowTableChange(int row)
 {
     session_.TableChanged(row, ToUtf8(WindowText(editor_)));
     InvalidateRect(Handle(), nullptr, FALSE);
+    // A screen reader hears the turn count this way where it has no
+    // notifications.
+    if (row != kTitleRow) {
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, GridAccessible::CellChildId(kValue, row));
+    }
 }
 
 }  // namespace vintrel

@@ -3,11 +3,15 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
+
+#include <wrl/client.h>
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
 #include "win32/base_window.h"
 #include "win32/form_description.h"
+#include "win32/grid_accessible.h"
 
 namespace vintrel {
 
@@ -18,10 +22,17 @@ namespace vintrel {
 // reads what the user sees.
 class TValueListEditor : public BaseWindow<TValueListEditor> {
 public:
-    // Creates the control and its editor as a child of `parent`.
-    void Create(HWND parent, HINSTANCE instance, int id, const RECT& bounds);
+    // Creates the control and its editor as a child of `parent`; `name` is
+    // its window text, the name a screen reader gives the table.
+    void Create(HWND parent, HINSTANCE instance, int id, std::wstring_view name, const RECT& bounds);
 
     ParameterTable& Table() { return table_; }
+    const ParameterTable& Table() const { return table_; }
+    // The row (1 to 6) whose value cell the editor is on.
+    int CurrentRow() const { return session_.CurrentRow(); }
+    HWND Editor() const { return editor_; }
+    // A cell's area in the control's client coordinates.
+    RECT CellRect(int column, int row) const;
 
     // Column widths are those of the cells, without the grid line beside each.
     int KeyColumnWidth() const { return keyColumnWidth_; }
@@ -43,24 +54,27 @@ private:
 
     bool IsOnColumnBoundary(POINT point) const;
     int ClientWidth() const;
-    RECT CellRect(int column, int row) const;
     int RowAt(int y) const;
     void FitValueColumn();
     void PlaceEditor();
+    void OnRowMoved(int row);
+    LRESULT AnswerAccessibilityRequest(HWND window, WPARAM wParam, LPARAM lParam);
     void LoadEditor(const std::string& text);
     void StoreEditorText();
     void ShowTableChange(int row);
 
     HWND editor_ = nullptr;
     ParameterTable table_;
-    EditorSession session_{table_,
-                           {[this](const std::string& text) { LoadEditor(text); }, [this](int) { PlaceEditor(); }}};
+    EditorSession session_{
+        table_, {[this](const std::string& text) { LoadEditor(text); }, [this](int row) { OnRowMoved(row); }}};
     int keyColumnWidth_ = form_description::kKeyColumnWidth;
     int valueColumnWidth_ = form_description::kValueColumnWidth;
     int rowHeight_ = form_description::kRowHeight;
     bool draggingColumn_ = false;
     int dragOffset_ = 0;
     HFONT font_ = nullptr;
+    // What screen readers are given, made when the first one asks.
+    Microsoft::WRL::ComPtr<GridAccessible> accessible_;
 };
 
 }  // namespace vintrel

@@ -13,7 +13,9 @@ echo "size: $size bytes"
 [ "$size" -lt $((1024 * 1024)) ] || fail "not under 1 MiB"
 
 # The DLLs of Windows itself that a Win32 program of ours may need.
-windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll"
+windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll"
+# COM and Active Accessibility, for screen readers.
+windows_dlls+=" ole32.dll oleaut32.dll oleacc.dll"
 for dll in $("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p'); do
     echo "imports: $dll"
     case " $windows_dlls " in

@@ -1,0 +1,387 @@
+// What a screen reader gets from the Windows program through Microsoft Active
+// Accessibility: the objects it finds, and the events it hears, as a client in
+// another process sees them.
+
+#include "tests/win32/accessibility_cases.h"
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wrl/client.h>
+
+#include "tests/win32/driver_harness.h"
+
+namespace vintrel::driver {
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+struct Field {
+    std::wstring key;
+    std::wstring value;
+};
+
+const std::array<Field, 6> kDefaultFields = {{
+    {L"Рабочая частота, кГц", L"100"},
+    {L"Сечение магнитопровода (Ae), мм^2", L"51"},
+    {L"Амплитуда индукции магнитного поля (Bs), мТл", L"300"},
+    {L"Напряжение питания, В", L"12"},
+    {L"К. заполнения", L"0.5"},
+    {L"Количество витков", kNotYetCalculated},
+}};
+const std::wstring kKeyCaption = L"Параметр";
+const std::wstring kValueCaption = L"Значение";
+
+class ComApartment {
+public:
+    ComApartment() { Check(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)), "COM did not start"); }
+    ~ComApartment() { CoUninitialize(); }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+};
+
+VARIANT ChildId(LONG id)
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+// Takes over a BSTR a call returned.
+std::wstring Taken(BSTR text)
+{
+    std::wstring taken = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return taken;
+}
+
+// One thing a screen reader can ask about: an object, or a simple element of it.
+struct Element {
+    ComPtr<IAccessible> object;
+    LONG child = CHILDID_SELF;
+
+    std::wstring Name() const
+    {
+        BSTR text = nullptr;
+        object->get_accName(ChildId(child), &text);
+        return Taken(text);
+    }
+    std::wstring Value() const
+    {
+        BSTR text = nullptr;
+        object->get_accValue(ChildId(child), &text);
+        return Taken(text);
+    }
+    std::wstring Description() const
+    {
+        BSTR text = nullptr;
+        object->get_accDescription(ChildId(child), &text);
+        return Taken(text);
+    }
+    LONG Role() const
+    {
+        VARIANT role;
+        VariantInit(&role);
+        Check(SUCCEEDED(object->get_accRole(ChildId(child), &role)) && role.vt == VT_I4, "no role");
+        return role.lVal;
+    }
+    LONG State() const
+    {
+        VARIANT state;
+        VariantInit(&state);
+        Check(SUCCEEDED(object->get_accState(ChildId(child), &state)) && state.vt == VT_I4, "no state");
+        return state.lVal;
+    }
+    RECT Location() const
+    {
+        long left = 0, top = 0, width = 0, height = 0;
+        Check(SUCCEEDED(object->accLocation(&left, &top, &width, &height, ChildId(child))), "no location");
+        return {left, top, left + width, top + height};
+    }
+
+    // Its children, as AccessibleChildren gives them.
+    std::vector<Element> Children() const
+    {
+        long count = 0;
+        Check(SUCCEEDED(object->get_accChildCount(&count)), "no child count");
+        std::vector<VARIANT> children(static_cast<std::size_t>(count));
+        long obtained = 0;
+        Check(SUCCEEDED(AccessibleChildren(object.Get(), 0, count, children.data(), &obtained)),
+              "AccessibleChildren failed");
+        std::vector<Element> elements;
+        for (long i = 0; i < obtained; ++i) {
+            VARIANT& found = children[static_cast<std::size_t>(i)];
+            if (found.vt == VT_DISPATCH) {
+                ComPtr<IAccessible> accessible;
+                found.pdispVal->QueryInterface(IID_PPV_ARGS(&accessible));
+                found.pdispVal->Release();
+                elements.push_back({accessible, CHILDID_SELF});
+            } else if (found.vt == VT_I4) {
+                elements.push_back({object, found.lVal});
+            }
+        }
+        return elements;
+    }
+};
+
+Element OfWindow(HWND window)
+{
+    ComPtr<IAccessible> object;
+    Check(SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_PPV_ARGS(&object))) &&
+              object,
+          "AccessibleObjectFromWindow found nothing for a " + Narrow(ClassOf(window)));
+    return {object, CHILDID_SELF};
+}
+
+void CheckRole(const Element& element, LONG role, const std::string& what)
+{
+    Check(element.Role() == role,
+          what + ": role " + std::to_string(element.Role()) + ", expected " + std::to_string(role));
+}
+
+// What a client hears of the editor on a row: its name, value, role and place.
+void CheckEditorOnRow(const MainWindow& window, int row)
+{
+    const Field& field = kDefaultFields[static_cast<std::size_t>(row - 1)];
+    const Element editor = OfWindow(window.editor);
+    const std::string what = "the editor on row " + std::to_string(row);
+    CheckText(editor.Name(), field.key, what + "'s name");
+    CheckText(editor.Value(), field.value, what + "'s value");
+    CheckText(editor.Description(), kValueCaption, what + "'s description");
+    CheckRole(editor, ROLE_SYSTEM_TEXT, what);
+    Check(editor.State() & STATE_SYSTEM_FOCUSED, what + " is not focused");
+}
+
+}  // namespace
+
+void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
+{
+    const ComApartment com;
+    Program program(paths.program);
+    MainWindow window(program);
+
+    const Element table = OfWindow(window.table);
+    CheckRole(table, ROLE_SYSTEM_TABLE, "the table");
+    CheckText(table.Name(), L"Параметры", "the table's name");
+
+    const std::vector<Element> rows = table.Children();
+    Check(rows.size() == 7, "the table has " + std::to_string(rows.size()) + " rows");
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string what = "row " + std::to_string(row);
+        Check(rows[row].child == CHILDID_SELF, what + " is not an object");
+        CheckRole(rows[row], ROLE_SYSTEM_ROW, what);
+        const std::vector<Element> cells = rows[row].Children();
+        Check(cells.size() == 2, what + " has " + std::to_string(cells.size()) + " cells");
+        if (row == 0) {
+            for (const Element& cell : cells) {
+                CheckRole(cell, ROLE_SYSTEM_COLUMNHEADER, "a title cell");
+            }
+            CheckText(cells[0].Name(), kKeyCaption, "the key column's header");
+            CheckText(cells[1].Name(), kValueCaption, "the value column's header");
+            continue;
+        }
+        const Field& field = kDefaultFields[row - 1];
+        CheckText(rows[row].Name(), field.key, what + "'s name");
+        CheckRole(cells[0], ROLE_SYSTEM_ROWHEADER, what + "'s key cell");
+        CheckText(cells[0].Name(), field.key, what + "'s key cell");
+        CheckRole(cells[1], ROLE_SYSTEM_CELL, what + "'s value cell");
+        CheckText(cells[1].Name(), field.key, what + "'s value cell's name");
+        CheckText(cells[1].Value(), field.value, what + "'s value cell's value");
+        CheckText(cells[1].Description(), kValueCaption, what + "'s value cell's column header");
+    }
+    // The editor sits on the current value cell, where the table says it is.
+    RECT editorRect;
+    GetWindowRect(window.editor, &editorRect);
+    RECT cellRect = rows[1].Children()[1].Location();
+    Check(EqualRect(&editorRect, &cellRect), "row 1's value cell is not where its editor is");
+
+    window.TabIntoTable();
+    CheckEditorOnRow(window, 1);
+    VARIANT focus;
+    VariantInit(&focus);
+    Check(table.object->get_accFocus(&focus) == S_OK && focus.vt == VT_DISPATCH, "the table does not name its focus");
+    ComPtr<IAccessible> focused;
+    focus.pdispVal->QueryInterface(IID_PPV_ARGS(&focused));
+    focus.pdispVal->Release();
+    CheckText(Element{focused}.Name(), kDefaultFields[0].key, "the table's focus");
+
+    const struct {
+        const char* name;
+        WORD key;
+        std::initializer_list<WORD> modifiers;
+        int row;
+    } moves[] = {
+        {"Down", VK_DOWN, {}, 2},
+        {"Down", VK_DOWN, {}, 3},
+        {"Up", VK_UP, {}, 2},
+        {"Ctrl+Down", VK_DOWN, {VK_CONTROL}, 6},
+        {"Ctrl+Up", VK_UP, {VK_CONTROL}, 1},
+    };
+    for (const auto& move : moves) {
+        Press(move.key, move.modifiers);
+        Check(WaitUntil([&] { return window.CurrentRow() == move.row; }), std::string(move.name) + " did not move");
+        CheckEditorOnRow(window, move.row);
+        Check(rows[static_cast<std::size_t>(move.row)].State() & STATE_SYSTEM_SELECTED,
+              "the current row is not selected");
+    }
+    CloseAndExpectExitCodeZero(program, window.form);
+}
+
+// --- events ---------------------------------------------------------------------
+
+namespace {
+
+// An event as a screen reader takes it: what it names, read when it arrives.
+struct HeardEvent {
+    DWORD event;
+    HWND window;
+    std::wstring name;
+    std::wstring value;
+};
+
+std::vector<HeardEvent>* heardEvents = nullptr;
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    HeardEvent heard = {event, window, {}, {}};
+    ComPtr<IAccessible> accessible;
+    VARIANT childId;
+    VariantInit(&childId);
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
+                                            &childId)) &&
+        childId.vt == VT_I4) {
+        heard.name = Element{accessible, childId.lVal}.Name();
+        heard.value = Element{accessible, childId.lVal}.Value();
+    }
+    heardEvents->push_back(heard);
+}
+
+class WinEventListener {
+public:
+    explicit WinEventListener(DWORD processId)
+        : hook_(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnWinEvent, processId, 0,
+                                WINEVENT_OUTOFCONTEXT))
+    {
+        Check(hook_ != nullptr, "SetWinEventHook failed");
+        heardEvents = &heard_;
+    }
+    ~WinEventListener()
+    {
+        UnhookWinEvent(hook_);
+        heardEvents = nullptr;
+    }
+    WinEventListener(const WinEventListener&) = delete;
+    WinEventListener& operator=(const WinEventListener&) = delete;
+
+    // Takes the events until `heard` is true of one, for at most `timeout`;
+    // out-of-context events arrive only while this thread takes its messages.
+    std::vector<HeardEvent> ListenUntil(const std::function<bool(const HeardEvent&)>& heard,
+                                        std::chrono::milliseconds timeout)
+    {
+        const auto end = Clock::now() + timeout;
+        std::size_t seen = 0;
+        bool found = false;
+        while (!found && Clock::now() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                DispatchMessageW(&message);
+            }
+            for (; seen < heard_.size(); ++seen) {
+                found = found || heard(heard_[seen]);
+            }
+        }
+        Check(found, "no such event within " + std::to_string(timeout.count()) + " ms");
+        // Whatever else the same step raises comes with it.
+        const auto settle = Clock::now() + kSettleTime;
+        while (Clock::now() < settle) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                DispatchMessageW(&message);
+            }
+        }
+        return std::exchange(heard_, {});
+    }
+
+private:
+    std::vector<HeardEvent> heard_;
+    HWINEVENTHOOK hook_;
+};
+
+bool HasEvent(const std::vector<HeardEvent>& events, DWORD event, HWND window)
+{
+    return std::any_of(events.begin(), events.end(),
+                       [&](const HeardEvent& e) { return e.event == event && e.window == window; });
+}
+
+// How long a screen reader may take to hear of a step before the user notices.
+constexpr auto kEventPatience = 3s;
+
+}  // namespace
+
+void EachRowMoveAndCalculationIsHeard(const Paths& paths)
+{
+    const ComApartment com;
+    Program program(paths.program);
+    MainWindow window(program);
+    WinEventListener listener(program.ProcessId());
+    const auto focusOnEditorNaming = [&](const Field& field) {
+        return [&window, field](const HeardEvent& e) {
+            return e.event == EVENT_OBJECT_FOCUS && e.window == window.editor && e.name == field.key &&
+                   e.value == field.value;
+        };
+    };
+
+    Press(VK_TAB);
+    listener.ListenUntil(focusOnEditorNaming(kDefaultFields[0]), kEventPatience);
+
+    const struct {
+        const char* name;
+        WORD key;
+        std::initializer_list<WORD> modifiers;
+        int row;
+    } moves[] = {
+        {"Down", VK_DOWN, {}, 2},
+        {"Up", VK_UP, {}, 1},
+        {"Page Down", VK_NEXT, {}, 6},
+        {"Ctrl+Up", VK_UP, {VK_CONTROL}, 1},
+        {"Ctrl+Down", VK_DOWN, {VK_CONTROL}, 6},
+    };
+    for (const auto& move : moves) {
+        Press(move.key, move.modifiers);
+        const Field& field = kDefaultFields[static_cast<std::size_t>(move.row - 1)];
+        const std::vector<HeardEvent> events = listener.ListenUntil(focusOnEditorNaming(field), kEventPatience);
+        Check(HasEvent(events, EVENT_OBJECT_NAMECHANGE, window.editor),
+              std::string("no name change of the editor after ") + move.name);
+        // The last word on the focus is the new field.
+        const auto lastFocus = std::find_if(events.rbegin(), events.rend(),
+                                            [](const HeardEvent& e) { return e.event == EVENT_OBJECT_FOCUS; });
+        CheckText(lastFocus->name, field.key, std::string("the focus after ") + move.name);
+    }
+
+    // The focus stays on the button; the turn count row's change is heard.
+    Press(VK_TAB, {VK_SHIFT});
+    Check(WaitUntil([&] { return program.Focus() == window.button; }), "Shift+Tab did not reach the button");
+    listener.ListenUntil([](const HeardEvent&) { return true; }, kEventPatience);
+    Press(VK_SPACE);
+    listener.ListenUntil(
+        [&](const HeardEvent& e) {
+            return e.event == EVENT_OBJECT_VALUECHANGE && e.window == window.table && e.name == kDefaultFields[5].key &&
+                   e.value == kDefaultTurnCount;
+        },
+        kEventPatience);
+    CloseAndExpectExitCodeZero(program, window.form);
+}
+
+}  // namespace vintrel::driver
