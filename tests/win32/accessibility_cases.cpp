@@ -40,6 +40,22 @@ const std::array<Field, 6> kDefaultFields = {{
 const std::wstring kKeyCaption = L"Параметр";
 const std::wstring kValueCaption = L"Значение";
 
+// Moves from row 1 through the table, each to the row it names.
+struct RowMove {
+    const char* name;
+    WORD key;
+    std::initializer_list<WORD> modifiers;
+    int row;
+};
+const RowMove kRowMoves[] = {
+    {"Down", VK_DOWN, {}, 2},
+    {"Down", VK_DOWN, {}, 3},
+    {"Up", VK_UP, {}, 2},
+    {"Page Down", VK_NEXT, {}, 6},
+    {"Ctrl+Up", VK_UP, {VK_CONTROL}, 1},
+    {"Ctrl+Down", VK_DOWN, {VK_CONTROL}, 6},
+};
+
 class ComApartment {
 public:
     ComApartment() { Check(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)), "COM did not start"); }
@@ -215,19 +231,7 @@ void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
     focus.pdispVal->Release();
     CheckText(Element{focused}.Name(), kDefaultFields[0].key, "the table's focus");
 
-    const struct {
-        const char* name;
-        WORD key;
-        std::initializer_list<WORD> modifiers;
-        int row;
-    } moves[] = {
-        {"Down", VK_DOWN, {}, 2},
-        {"Down", VK_DOWN, {}, 3},
-        {"Up", VK_UP, {}, 2},
-        {"Ctrl+Down", VK_DOWN, {VK_CONTROL}, 6},
-        {"Ctrl+Up", VK_UP, {VK_CONTROL}, 1},
-    };
-    for (const auto& move : moves) {
+    for (const RowMove& move : kRowMoves) {
         Press(move.key, move.modifiers);
         Check(WaitUntil([&] { return window.CurrentRow() == move.row; }), std::string(move.name) + " did not move");
         CheckEditorOnRow(window, move.row);
@@ -266,6 +270,16 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, L
     heardEvents->push_back(heard);
 }
 
+// Waits up to 50 ms for messages, then dispatches all there are.
+void TakeMessages()
+{
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+}
+
 class WinEventListener {
 public:
     explicit WinEventListener(DWORD processId)
@@ -292,24 +306,15 @@ public:
         std::size_t seen = 0;
         bool found = false;
         while (!found && Clock::now() < end) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageW(&message);
-            }
+            TakeMessages();
             for (; seen < heard_.size(); ++seen) {
                 found = found || heard(heard_[seen]);
             }
         }
         Check(found, "no such event within " + std::to_string(timeout.count()) + " ms");
         // Whatever else the same step raises comes with it.
-        const auto settle = Clock::now() + kSettleTime;
-        while (Clock::now() < settle) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageW(&message);
-            }
+        for (const auto settled = Clock::now() + kSettleTime; Clock::now() < settled;) {
+            TakeMessages();
         }
         return std::exchange(heard_, {});
     }
@@ -346,19 +351,7 @@ void EachRowMoveAndCalculationIsHeard(const Paths& paths)
     Press(VK_TAB);
     listener.ListenUntil(focusOnEditorNaming(kDefaultFields[0]), kEventPatience);
 
-    const struct {
-        const char* name;
-        WORD key;
-        std::initializer_list<WORD> modifiers;
-        int row;
-    } moves[] = {
-        {"Down", VK_DOWN, {}, 2},
-        {"Up", VK_UP, {}, 1},
-        {"Page Down", VK_NEXT, {}, 6},
-        {"Ctrl+Up", VK_UP, {VK_CONTROL}, 1},
-        {"Ctrl+Down", VK_DOWN, {VK_CONTROL}, 6},
-    };
-    for (const auto& move : moves) {
+    for (const RowMove& move : kRowMoves) {
         Press(move.key, move.modifiers);
         const Field& field = kDefaultFields[static_cast<std::size_t>(move.row - 1)];
         const std::vector<HeardEvent> events = listener.ListenUntil(focusOnEditorNaming(field), kEventPatience);
