@@ -8,6 +8,7 @@
 
 #include "shell/editor_key.h"
 #include "shell/table_rules.h"
+#include "win32/dpi_arithmetic.h"
 #include "win32/handles.h"
 #include "win32/text.h"
 #include "win32/value_list_editor_messages.h"
@@ -84,6 +85,14 @@ void TValueListEditor::SetKeyColumnWidth(int width)
     FitValueColumn();
 }
 
+void TValueListEditor::ScaleCells(int textHeight)
+{
+    rowHeight_ = dpi_arithmetic::ScaledLength(form_description::kRowHeight, textHeight, form_description::kTextHeight);
+    keyColumnWidth_ = dpi_arithmetic::ScaledLength(keyColumnWidth_, textHeight, textHeight_);
+    textHeight_ = textHeight;
+    FitValueColumn();
+}
+
 LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -145,6 +154,10 @@ LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam
         return wParam == kKey ? keyColumnWidth_ : valueColumnWidth_;
     case kGetCurrentRow:
         return session_.CurrentRow();
+    case kGetRowHeight:
+        return rowHeight_;
+    case kGetFontDescription:
+        return font_ ? GetObjectW(font_, sizeof(LOGFONTW), reinterpret_cast<LOGFONTW*>(lParam)) : 0;
     case WM_NCDESTROY:
         editor_ = nullptr;
         break;
