@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "calc/turn_count.h"
 #include "shell/turn_count_announcement.h"
@@ -10,6 +11,7 @@
 #include "win32/screen_reader_notice.h"
 #include "win32/text.h"
 #include "win32/win32_error.h"
+#include "win32/window_position.h"
 
 namespace vintrel {
 namespace {
@@ -28,6 +30,59 @@ RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
     const auto scale = [&](int length) { return dpi_arithmetic::ScaledLength(length, textHeight, form::kTextHeight); };
     return {scale(bounds.left), scale(bounds.top), scale(bounds.left + bounds.width),
             scale(bounds.top + bounds.height)};
+}
+
+// The window's outer size for the form's client area scaled to `textHeight`,
+// with the frame Windows draws at `pixelsPerInch`.
+SIZE WindowSize(int textHeight, int pixelsPerInch)
+{
+    RECT frame = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                  dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(pixelsPerInch));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The form's font, its height following the screen's pixels per inch. The
+// Cyrillic character set is asked for, so that the Russian texts show
+// whatever the system's ANSI code page.
+UniqueFont CreateFormFont(int pixelsPerInch)
+{
+    const int height = dpi_arithmetic::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
+    UniqueFont font(::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                                  std::wstring(form::kFontName).c_str()));
+    if (!font) {
+        ThrowLastError("CreateFontW");
+    }
+    return font;
+}
+
+// The height of the text in the form's font, by which the layout is scaled
+// when it is not the designed one.
+int FormTextHeight(HFONT font, int pixelsPerInch)
+{
+    if (pixelsPerInch == form::kPixelsPerInch) {
+        return form::kTextHeight;
+    }
+    const WindowDC screen(nullptr);
+    const SelectedObject selected(screen.Get(), font);
+    SIZE zero = {};
+    GetTextExtentPoint32W(screen.Get(), L"0", 1, &zero);
+    return zero.cy;
+}
+
+// The window's size at `pixelsPerInch`, for the height of its font's text there.
+SIZE WindowSizeAt(int pixelsPerInch)
+{
+    return WindowSize(FormTextHeight(CreateFormFont(pixelsPerInch).get(), pixelsPerInch), pixelsPerInch);
+}
+
+RECT WorkAreaOf(HWND window)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
 }
 
 HWND CreateControl(DWORD exStyle, const wchar_t* className, std::wstring_view text, DWORD style, const RECT& bounds,
@@ -60,15 +115,13 @@ std::wstring HelpText()
 TForm1::TForm1(TApplication& application) : application_(application)
 {
     CreateFormWindow();
-    const int textHeight = CreateFormFont();
-    CreateControls(textHeight);
+    CreateControls();
     LeaveOnlyCloseInWindowMenu();
 
-    RECT frame = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
-                  dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
-    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    SetWindowPos(Handle(), nullptr, form::kLeft, form::kTop, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int pixelsPerInch = static_cast<int>(GetDpiForWindow(Handle()));
+    const SIZE size = WindowSize(LayOut(pixelsPerInch), pixelsPerInch);
+    const POINT position = PositionInside(WorkAreaOf(Handle()), {form::kLeft, form::kTop}, size);
+    SetWindowPos(Handle(), nullptr, position.x, position.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Created hidden, owned by the application window; Run shows it.
@@ -84,45 +137,50 @@ void TForm1::CreateFormWindow()
                  application_.Handle());
 }
 
-// The form's font, its height following the screen's pixels per inch. Returns
-// the height of its text, by which the layout is scaled when it is not the
-// designed one. The Cyrillic character set is asked for, so that the Russian
-// texts show whatever the system's ANSI code page.
-int TForm1::CreateFormFont()
+// In tab order: the button, the table, the help text, as designed; LayOut
+// scales them. The table loads its editor at once, which must not be too
+// narrow for its text then: an EDIT keeps the scroll it took.
+void TForm1::CreateControls()
 {
-    WindowDC screen(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen.Get(), LOGPIXELSY);
-    const int height = dpi_arithmetic::ScaledFontHeight(form::kFontHeight, pixelsPerInch, form::kPixelsPerInch);
-    font_.reset(::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                              std::wstring(form::kFontName).c_str()));
-    if (!font_) {
-        ThrowLastError("CreateFontW");
-    }
-    if (pixelsPerInch == form::kPixelsPerInch) {
-        return form::kTextHeight;
-    }
-    const SelectedObject selected(screen.Get(), font_.get());
-    SIZE zero = {};
-    GetTextExtentPoint32W(screen.Get(), L"0", 1, &zero);
-    return zero.cy;
-}
-
-// In tab order: the button, the table, the help text.
-void TForm1::CreateControls(int textHeight)
-{
+    const auto designed = [](const form::Bounds& bounds) { return ScaledBounds(bounds, form::kTextHeight); };
     handles_.button1 = CreateControl(0, L"BUTTON", form::kButton1Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
-                                     ScaledBounds(form::kButton1, textHeight), Handle(), kButton1Id);
+                                     designed(form::kButton1), Handle(), kButton1Id);
     gdt_values_.Create(Handle(), application_.Instance(), kGdtValuesId, form::kGdtValuesName,
-                       ScaledBounds(form::kGdtValues, textHeight));
+                       designed(form::kGdtValues));
     handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
-                                   ScaledBounds(form::kMemo1, textHeight), Handle(), kMemo1Id);
+                                   designed(form::kMemo1), Handle(), kMemo1Id);
     SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
     SetWindowTextW(handles_.memo1, HelpText().c_str());
+}
 
-    for (HWND control : {handles_.button1, gdt_values_.Handle(), handles_.memo1}) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+// The font, every control's place and size and the table's cells, from the
+// form description at `pixelsPerInch`: at start-up, and again whenever the
+// window comes to a screen of another resolution. Returns the height of the
+// font's text.
+int TForm1::LayOut(int pixelsPerInch)
+{
+    UniqueFont font = CreateFormFont(pixelsPerInch);
+    const int textHeight = FormTextHeight(font.get(), pixelsPerInch);
+    const std::pair<HWND, form::Bounds> controls[] = {
+        {handles_.button1, form::kButton1}, {gdt_values_.Handle(), form::kGdtValues}, {handles_.memo1, form::kMemo1}};
+    for (const auto& [control, bounds] : controls) {
+        const RECT scaled = ScaledBounds(bounds, textHeight);
+        MoveWindow(control, scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top, TRUE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
+    gdt_values_.ScaleCells(textHeight);
+    // The controls use the new font now; the old one can go.
+    font_ = std::move(font);
+    return textHeight;
+}
+
+// The window is placed where Windows suggests: a size it has asked for
+// (WM_GETDPISCALEDSIZE) in a place that keeps it on that screen.
+void TForm1::OnDpiChanged(int pixelsPerInch, const RECT& suggested)
+{
+    LayOut(pixelsPerInch);
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::LeaveOnlyCloseInWindowMenu()
@@ -165,6 +223,12 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(static_cast<int>(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_NCDESTROY:
         handles_ = {};
         break;

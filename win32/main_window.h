@@ -31,8 +31,9 @@ private:
     };
 
     void CreateFormWindow();
-    void CreateControls(int textHeight);
-    int CreateFormFont();
+    void CreateControls();
+    int LayOut(int pixelsPerInch);
+    void OnDpiChanged(int pixelsPerInch, const RECT& suggested);
     void LeaveOnlyCloseInWindowMenu();
     void OnCommand(WORD id, WORD code);
     void OnActivate(WORD state, bool minimized);

@@ -8,6 +8,7 @@
 
 #include "shell/editor_key.h"
 #include "shell/table_rules.h"
+#include "win32/dpi_arithmetic.h"
 #include "win32/editor_accessible.h"
 #include "win32/handles.h"
 #include "win32/text.h"
@@ -86,6 +87,14 @@ void TValueListEditor::SetKeyColumnWidth(int width)
     FitValueColumn();
 }
 
+void TValueListEditor::ScaleCells(int textHeight)
+{
+    rowHeight_ = dpi_arithmetic::ScaledLength(form_description::kRowHeight, textHeight, form_description::kTextHeight);
+    keyColumnWidth_ = dpi_arithmetic::ScaledLength(keyColumnWidth_, textHeight, textHeight_);
+    textHeight_ = textHeight;
+    FitValueColumn();
+}
+
 LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -149,6 +158,10 @@ LRESULT TValueListEditor::HandleMessage(HWND window, UINT message, WPARAM wParam
         return session_.CurrentRow();
     case WM_GETOBJECT:
         return AnswerAccessibilityRequest(window, wParam, lParam);
+    case kGetRowHeight:
+        return rowHeight_;
+    case kGetFontDescription:
+        return font_ ? GetObjectW(font_, sizeof(LOGFONTW), reinterpret_cast<LOGFONTW*>(lParam)) : 0;
     case WM_NCDESTROY:
         editor_ = nullptr;
         if (accessible_) {

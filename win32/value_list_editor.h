@@ -38,6 +38,10 @@ public:
     int KeyColumnWidth() const { return keyColumnWidth_; }
     int ValueColumnWidth() const { return valueColumnWidth_; }
     void SetKeyColumnWidth(int width);
+    // The rows and the key column grow with the text: the rows from their
+    // designed height, the key column from its width now, so that a width
+    // the user dragged keeps its proportion.
+    void ScaleCells(int textHeight);
 
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleEditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
@@ -70,6 +74,8 @@ private:
     int keyColumnWidth_ = form_description::kKeyColumnWidth;
     int valueColumnWidth_ = form_description::kValueColumnWidth;
     int rowHeight_ = form_description::kRowHeight;
+    // The height of the text the cells are sized for.
+    int textHeight_ = form_description::kTextHeight;
     bool draggingColumn_ = false;
     int dragOffset_ = 0;
     HFONT font_ = nullptr;

@@ -28,7 +28,7 @@ strings -e l "$exe" | grep -qx MAINICON || fail "no MAINICON resource"
 IFS=. read -r -a numbers <<<"$version"
 while [ ${#numbers[@]} -lt 4 ]; do numbers+=(0); done
 manifest_version=$(IFS=.; echo "${numbers[*]}")
-for needed in "name=\"Vintrel\" version=\"$manifest_version\"" 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '<dpiAware' '>true</dpiAware>'; do
+for needed in "name=\"Vintrel\" version=\"$manifest_version\"" 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '>true/pm</dpiAware>' '>PerMonitorV2</dpiAwareness>'; do
     grep -qaF "$needed" "$exe" || fail "the manifest lacks $needed"
 done
 exit $failed

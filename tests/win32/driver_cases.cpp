@@ -490,7 +490,9 @@ int ShowForScreenshot(const Paths& paths)
 {
     Program program(paths.program);
     MainWindow window(program);
-    std::puts("ready");
+    RECT frame;
+    GetWindowRect(window.form, &frame);
+    std::printf("ready %ldx%ld+%ld+%ld\n", frame.right - frame.left, frame.bottom - frame.top, frame.left, frame.top);
     std::fflush(stdout);
     const std::wstring done = paths.work + L"\\screenshot-taken";
     WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60s);

@@ -238,6 +238,9 @@ void CloseAndExpectExitCodeZero(const Program& program, HWND window)
 int wmain(int argc, wchar_t** argv)
 {
     using namespace vintrel::driver;
+    // Coordinates and sizes as the program, aware of each monitor's
+    // resolution, has them, not scaled to 96 pixels per inch.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const bool screenshot = argc > 1 && std::wstring(argv[1]) == L"--screenshot";
     if (screenshot) {
         --argc;
@@ -257,9 +260,11 @@ int wmain(int argc, wchar_t** argv)
             return 1;
         }
     }
+    std::vector<Case> cases(Cases().begin(), Cases().end());
+    cases.insert(cases.end(), ScalingCases().begin(), ScalingCases().end());
     int passed = 0;
     int failed = 0;
-    for (const Case& c : Cases()) {
+    for (const Case& c : cases) {
         if (argc > 3 &&
             std::none_of(argv + 3, argv + argc, [&](const wchar_t* name) { return Narrow(name) == c.name; })) {
             continue;

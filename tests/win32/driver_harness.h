@@ -154,6 +154,23 @@ public:
 
     DWORD ProcessId() const { return process_.dwProcessId; }
 
+    // Sends a message whose lParam points at `data`, copied into the
+    // program's memory: Windows carries such a pointer from one process to
+    // another only for the messages it knows to, not for WM_DPICHANGED or
+    // WM_GETDPISCALEDSIZE. Returns the copy as the window left it.
+    template <class T>
+    T SendWithData(HWND window, UINT message, WPARAM wParam, T data) const
+    {
+        void* copy = VirtualAllocEx(process_.hProcess, nullptr, sizeof data, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        Check(copy && WriteProcessMemory(process_.hProcess, copy, &data, sizeof data, nullptr),
+              "could not copy a message's data into the program");
+        SendMessageTimeoutW(window, message, wParam, reinterpret_cast<LPARAM>(copy), SMTO_ABORTIFHUNG, 10000, nullptr);
+        const bool read = ReadProcessMemory(process_.hProcess, copy, &data, sizeof data, nullptr);
+        VirtualFreeEx(process_.hProcess, copy, 0, MEM_RELEASE);
+        Check(read, "could not read a message's data back from the program");
+        return data;
+    }
+
     // The exit code once it has ended on its own.
     DWORD WaitForExit() const
     {
@@ -182,6 +199,7 @@ struct MainWindow {
 
     int CurrentRow() const { return static_cast<int>(SendMessageW(table, kGetCurrentRow, 0, 0)); }
     int ColumnWidth(int column) const { return static_cast<int>(SendMessageW(table, kGetColumnWidth, column, 0)); }
+    int RowHeight() const { return static_cast<int>(SendMessageW(table, kGetRowHeight, 0, 0)); }
 
     // From the button into the table's editor, on its current row.
     void TabIntoTable() const
@@ -264,10 +282,13 @@ struct Case {
     void (*run)(const Paths&);
 };
 
-// Every case, in the order they run (driver_cases.cpp).
+// Every case, in the order they run: driver_cases.cpp, then those of the
+// form's scaling to the screen's resolution (driver_scaling_cases.cpp).
 std::span<const Case> Cases();
+std::span<const Case> ScalingCases();
 
-// Shows the main window until the caller has taken its picture, then closes it.
+// Shows the main window until the caller has taken its picture, then closes
+// it; prints "ready" and the window's place on the screen as WxH+X+Y.
 int ShowForScreenshot(const Paths& paths);
 
 }  // namespace vintrel::driver

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a virtual X server (started by the caller
 # through xvfb-run), driven from the outside by vintrel_driver.exe, in a fresh
-# Wine prefix of its own whose wineserver is stopped at the end. Also saves a
-# picture of the main window as SCREENSHOT.
-#   run_under_wine.sh WINE_RUN PROGRAM_FOLDER DRIVER WORK_FOLDER SCREENSHOT
+# Wine prefix of its own whose wineserver is stopped at the end, on a screen of
+# DPI pixels per inch. Also saves a picture of the main window as SCREENSHOT.
+# The driver runs the CASEs named, or every case.
+#   run_under_wine.sh WINE_RUN PROGRAM_FOLDER DRIVER WORK_FOLDER DPI SCREENSHOT [CASE...]
 set -euo pipefail
-wine_run=$1 programs=$2 driver=$3 work=$4 screenshot=$5
+wine_run=$1 programs=$2 driver=$3 work=$4 dpi=$5 screenshot=$6
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 prefix="$work/prefix"
 
@@ -24,6 +25,9 @@ export FONTCONFIG_FILE="$here/wine-fonts.conf" XDG_CACHE_HOME="$work/cache"
 "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 "$wine_run" "$prefix" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f \
     >/dev/null
+# Wine 8 reads the resolution from the user's LogPixels (before the machine's,
+# under Hardware Profiles\Current\Software\Fonts) as each program starts.
+"$wine_run" "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 
 "$wine_run" "$prefix" "$driver" --screenshot "$(windows_path "$programs")" "$(windows_path "$work")" \
     >"$work/screenshot.log" &
@@ -34,9 +38,9 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 grep -q ready "$work/screenshot.log" || { cat "$work/screenshot.log"; echo "the window was not shown"; exit 1; }
-import -window root -crop 480x640+226+84 +repage "$screenshot"
+import -window root -crop "$(sed -n 's/^ready \([0-9x+]*\).*/\1/p' "$work/screenshot.log")" +repage "$screenshot"
 touch "$work/screenshot-taken"
 wait $shown
 
-shift 5
+shift 6
 "$wine_run" "$prefix" "$driver" "$(windows_path "$programs")" "$(windows_path "$work")" "$@"
