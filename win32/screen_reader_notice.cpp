@@ -49,20 +49,19 @@ private:
 
 }  // namespace
 
-bool NotifyScreenReader(HWND window, const std::wstring& text)
+void NotifyScreenReader(HWND window, const std::wstring& text)
 {
     static const UiaFunctions uia = LoadUiaFunctions();
     if (!uia.hostProvider || !uia.raiseNotification) {
-        return false;
+        return;
     }
     Microsoft::WRL::ComPtr<IUnknown> provider;
     if (FAILED(uia.hostProvider(window, provider.GetAddressOf()))) {
-        return false;
+        return;
     }
     const Bstr display(text);
     const Bstr activity(L"Vintrel.TurnCount");
-    return SUCCEEDED(
-        uia.raiseNotification(provider.Get(), kActionCompleted, kImportantMostRecent, display.Get(), activity.Get()));
+    uia.raiseNotification(provider.Get(), kActionCompleted, kImportantMostRecent, display.Get(), activity.Get());
 }
 
 }  // namespace vintrel
