@@ -2,8 +2,6 @@
 // Accessibility: the objects it finds, and the events it hears, as a client in
 // another process sees them.
 
-#include "tests/win32/accessibility_cases.h"
-
 #include <windows.h>
 
 #include <oleacc.h>
@@ -178,8 +176,9 @@ void CheckEditorOnRow(const MainWindow& window, int row)
     Check(editor.State() & STATE_SYSTEM_FOCUSED, what + " is not focused");
 }
 
-}  // namespace
-
+// Through Microsoft Active Accessibility from the driver's process: the
+// table's objects with every field name and value, and the editor named
+// after its row as it moves.
 void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
 {
     const ComApartment com;
@@ -242,8 +241,6 @@ void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
 }
 
 // --- events ---------------------------------------------------------------------
-
-namespace {
 
 // An event as a screen reader takes it: what it names, read when it arrives.
 struct HeardEvent {
@@ -333,8 +330,9 @@ bool HasEvent(const std::vector<HeardEvent>& events, DWORD event, HWND window)
 // How long a screen reader may take to hear of a step before the user notices.
 constexpr auto kEventPatience = 3s;
 
-}  // namespace
-
+// The WinEvents a screen reader hooks: a focus and name change naming the new
+// field on each row move, and the turn count row's value change after a
+// calculation.
 void EachRowMoveAndCalculationIsHeard(const Paths& paths)
 {
     const ComApartment com;
@@ -376,5 +374,14 @@ void EachRowMoveAndCalculationIsHeard(const Paths& paths)
         kEventPatience);
     CloseAndExpectExitCodeZero(program, window.form);
 }
+
+const Case kCases[] = {
+    {"a screen reader finds the table, its fields and the editor's name", TheTableItsFieldsAndTheEditorAreFound},
+    {"a screen reader hears each row move and each calculation", EachRowMoveAndCalculationIsHeard},
+};
+
+}  // namespace
+
+std::span<const Case> AccessibilityCases() { return kCases; }
 
 }  // namespace vintrel::driver

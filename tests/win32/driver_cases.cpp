@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "tests/win32/accessibility_cases.h"
 #include "tests/win32/driver_harness.h"
 
 namespace vintrel::driver {
@@ -478,8 +477,6 @@ const Case kCases[] = {
     {"titles of renamed copies", TitlesOfRenamedCopies},
     {"the launcher's show command", TheLaunchersShowCommand},
     {"the decimal separator comes from the regional settings", TheDecimalSeparatorComesFromTheRegionalSettings},
-    {"a screen reader finds the table, its fields and the editor's name", TheTableItsFieldsAndTheEditorAreFound},
-    {"a screen reader hears each row move and each calculation", EachRowMoveAndCalculationIsHeard},
 };
 
 }  // namespace

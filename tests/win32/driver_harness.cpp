@@ -260,8 +260,10 @@ int wmain(int argc, wchar_t** argv)
             return 1;
         }
     }
-    std::vector<Case> cases(Cases().begin(), Cases().end());
-    cases.insert(cases.end(), ScalingCases().begin(), ScalingCases().end());
+    std::vector<Case> cases;
+    for (const std::span<const Case> group : {Cases(), ScalingCases(), AccessibilityCases()}) {
+        cases.insert(cases.end(), group.begin(), group.end());
+    }
     int passed = 0;
     int failed = 0;
     for (const Case& c : cases) {

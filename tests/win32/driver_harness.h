@@ -283,9 +283,11 @@ struct Case {
 };
 
 // Every case, in the order they run: driver_cases.cpp, then those of the
-// form's scaling to the screen's resolution (driver_scaling_cases.cpp).
+// form's scaling to the screen's resolution (driver_scaling_cases.cpp), then
+// what a screen reader gets (accessibility_cases.cpp).
 std::span<const Case> Cases();
 std::span<const Case> ScalingCases();
+std::span<const Case> AccessibilityCases();
 
 // Shows the main window until the caller has taken its picture, then closes
 // it; prints "ready" and the window's place on the screen as WxH+X+Y.
