@@ -70,6 +70,18 @@ KeyOutcome EditorSession::PressKey(EditorKey key, bool control)
     }
 }
 
+ClickOutcome EditorSession::ClickCell(int column, int row)
+{
+    if (column != kValue || row < ParameterTable::kFirstDataRow || row >= ParameterTable::kRowCount) {
+        return ClickOutcome::Ignored;
+    }
+    if (row == currentRow_) {
+        return ClickOutcome::LeftToText;
+    }
+    MoveTo(row);
+    return ClickOutcome::Moved;
+}
+
 void EditorSession::TurnWheel(int angleDelta) { MoveTo(table_rules::RowAfterWheel(angleDelta, currentRow_)); }
 
 // Esc puts back the text the row had when the editor arrived, and stores it:

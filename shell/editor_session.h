@@ -17,6 +17,13 @@ enum class KeyOutcome {
     LeftToText,  // the front end's text editor handles it
 };
 
+// What a click or a tap on a cell did.
+enum class ClickOutcome {
+    Moved,       // a value cell: the editor is on its row, the whole text selected
+    LeftToText,  // the current cell: the front end's editor places the caret
+    Ignored,     // a key cell or the title row, which never become current
+};
+
 // The editing state of the parameter table's always-open value editor and the
 // rules it follows, the same in every front end. The front end's editor holds
 // the text being typed and the table holds every cell; the session only
@@ -41,6 +48,9 @@ public:
     void MoveTo(int row);
 
     KeyOutcome PressKey(EditorKey key, bool control);
+    // A click on the cell at `column` (0 the key, 1 the value) of table row
+    // `row` (0 the title row).
+    ClickOutcome ClickCell(int column, int row);
     void TurnWheel(int angleDelta);
 
     // The editor's text after every change of it: stored into the current row

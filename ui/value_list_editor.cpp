@@ -195,15 +195,15 @@ void TValueListEditor::FocusNeighbour(bool forward)
     }
 }
 
+// The editor session rules on a click; the view only tells it which cell.
 void TValueListEditor::mousePressEvent(QMouseEvent* event)
 {
-    // A key cell never becomes current.
-    if (indexAt(event->position().toPoint()).column() == kKey) {
-        setFocus(Qt::MouseFocusReason);
-        event->accept();
-        return;
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && cell.isValid()) {
+        session_.ClickCell(cell.column(), ParameterTableModel::TableRow(cell.row()));
     }
-    QTableView::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
 }
 
 void TValueListEditor::wheelEvent(QWheelEvent* event)

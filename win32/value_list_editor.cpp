@@ -21,7 +21,6 @@ namespace {
 constexpr int kKey = ParameterTable::kKeyColumn;
 constexpr int kValue = ParameterTable::kValueColumn;
 constexpr int kTitleRow = ParameterTable::kTitleRow;
-constexpr int kFirstRow = ParameterTable::kFirstDataRow;
 constexpr int kLastRow = ParameterTable::kTurnCountRow;
 constexpr int kGridLine = table_rules::kGridLineWidth;
 constexpr int kTextInset = 2;
@@ -264,11 +263,8 @@ void TValueListEditor::OnLeftButtonDown(POINT point)
         SetCapture(Handle());
         return;
     }
-    // A key cell never becomes current; a value cell does.
-    const int row = RowAt(point.y);
-    if (row >= kFirstRow && row <= kLastRow && point.x > keyColumnWidth_) {
-        session_.MoveTo(row);
-    }
+    // The editor session rules on a click; the control only tells it which cell.
+    session_.ClickCell(point.x > keyColumnWidth_ ? kValue : kKey, RowAt(point.y));
     SetFocus(editor_);
 }
 

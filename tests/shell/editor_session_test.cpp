@@ -132,6 +132,57 @@ TEST_F(EditorSessionTest, TheEditorIsMovedOnlyWhenItsRowChanges)
     EXPECT_EQ(moves_, (std::vector<int>{2, 3, 2, 6}));
 }
 
+struct ClickCase {
+    const char* what;
+    int column;
+    int row;
+    ClickOutcome outcome;
+    int currentRow;
+    // The editor's text afterwards, and whether the editor moved to the row
+    // and loaded it (all of it selected, as arriving by a key).
+    const char* editorText;
+    bool moved;
+};
+
+TEST_F(EditorSessionTest, AClickOnAValueCellMakesItsRowCurrentAndNothingElseDoes)
+{
+    constexpr int kKey = ParameterTable::kKeyColumn;
+    using O = ClickOutcome;
+    const ClickCase cases[] = {
+        {"another row's value cell", kValue, 3, O::Moved, 3, "300", true},
+        {"the turn count's value cell", kValue, 6, O::Moved, 6, "предстоит посчитать", true},
+        {"the current cell keeps the typed text for the caret", kValue, 1, O::LeftToText, 1, "7", false},
+        {"a key cell", kKey, 3, O::Ignored, 1, "7", false},
+        {"the current row's key cell", kKey, 1, O::Ignored, 1, "7", false},
+        {"the title row's value caption", kValue, 0, O::Ignored, 1, "7", false},
+        {"below the last row", kValue, 7, O::Ignored, 1, "7", false},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        table_.SetStrings(ParameterTable().Strings());
+        session_.MoveTo(1);
+        session_.Reload();
+        Type("7");
+        moves_.clear();
+        EXPECT_EQ(session_.ClickCell(c.column, c.row), c.outcome);
+        EXPECT_EQ(session_.CurrentRow(), c.currentRow);
+        EXPECT_EQ(editorText_, c.editorText);
+        EXPECT_EQ(moves_, c.moved ? std::vector<int>{c.row} : std::vector<int>{});
+        // The typed text stays in its row wherever the click went.
+        EXPECT_EQ(Value(1), "7");
+    }
+}
+
+TEST_F(EditorSessionTest, EscAfterAClickPutsBackWhatTheClickedRowHeld)
+{
+    session_.ClickCell(kValue, 2);
+    Type("abc");
+    session_.ClickCell(kValue, 2);
+    session_.PressKey(EditorKey::Escape, false);
+    EXPECT_EQ(editorText_, "51");
+    EXPECT_EQ(Value(2), "51");
+}
+
 TEST_F(EditorSessionTest, TheTableIsWrittenOnlyWhenTheEditorsTextDiffersFromIt)
 {
     Type("100");

@@ -61,6 +61,7 @@ private slots:
     void keysAndWheelMoveBetweenValueRows();
     void rowsAreNeverAddedOrDeleted();
     void keyCellsNeverBecomeCurrent();
+    void aClickOrATapOnAValueCellMovesTheEditorThere();
     void theTurnCountShowsInAnEditorOpenOnRowSix();
     void draggingTheColumnBoundaryRefitsTheValueColumn_data();
     void draggingTheColumnBoundaryRefitsTheValueColumn();
@@ -90,6 +91,9 @@ private:
         return Table()->visualRect(Table()->model()->index(row - 1, ParameterTable::kValueColumn)).center();
     }
     void ClickValueCell(int row) { QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, ValueCellCenter(row)); }
+    // A point of the table's viewport in the window, where a click there
+    // arrives first and goes to whatever widget lies on top.
+    QPoint InWindow(QPoint inViewport) const { return Table()->viewport()->mapTo(form_.get(), inViewport); }
     // Replaces the whole text of a value cell by typing, as a user would.
     void TypeIntoRow(int row, const QString& text)
     {
@@ -259,6 +263,41 @@ void MainWindowTest::rowsAreNeverAddedOrDeleted()
     QCOMPARE(Table()->CurrentRow(), 6);
     QCOMPARE(Table()->Table().Strings(), before);
     QCOMPARE(editor->text(), kNotYetCalculated);
+}
+
+void MainWindowTest::aClickOrATapOnAValueCellMovesTheEditorThere()
+{
+    QWindow* window = form_->windowHandle();
+    ValueCellEditor* editor = Table()->Editor();
+    const auto expectEditorOn = [&](int row, const QString& selected) {
+        QCOMPARE(Table()->CurrentRow(), row);
+        QCOMPARE(Table()->currentIndex().column(), int(ParameterTable::kValueColumn));
+        QCOMPARE(editor->geometry(), Table()->visualRect(Table()->currentIndex()));
+        QVERIFY(editor->hasFocus());
+        QCOMPARE(editor->selectedText(), selected);
+    };
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, InWindow(ValueCellCenter(3)));
+    expectEditorOn(3, QStringLiteral("300"));
+
+    // On the current cell the click reaches the editor, which places the caret.
+    QTest::mouseClick(window, Qt::LeftButton, {}, InWindow(ValueCellCenter(3)));
+    expectEditorOn(3, QString());
+
+    const QRect keyCell = Table()->visualRect(Table()->model()->index(0, ParameterTable::kKeyColumn));
+    QTest::mouseClick(window, Qt::LeftButton, {}, InWindow(keyCell.center()));
+    expectEditorOn(3, QString());
+
+    // A drag from a value cell onto a key cell leaves the editor where it was pressed.
+    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(ValueCellCenter(4)));
+    QTest::mouseMove(window, InWindow(keyCell.center()));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(keyCell.center()));
+    expectEditorOn(4, QStringLiteral("12"));
+
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(window, finger).press(0, InWindow(ValueCellCenter(6)));
+    QTest::touchEvent(window, finger).release(0, InWindow(ValueCellCenter(6)));
+    expectEditorOn(6, kNotYetCalculated);
 }
 
 void MainWindowTest::keyCellsNeverBecomeCurrent()

@@ -170,6 +170,9 @@ struct MouseCase {
     int from;
     std::function<void(const MainWindow&)> act;
     int to;
+    // A click on the current cell places the caret; arriving on a row selects
+    // its whole text.
+    bool caretPlaced = false;
 };
 
 // The centre of a cell of the table, in screen coordinates.
@@ -198,6 +201,7 @@ void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
         {"click on a value cell", 1, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 4)); }, 4},
         {"click on a key cell", 2, [](const MainWindow& w) { ClickAt(CellCentre(w, 0, 5)); }, 2},
         {"click on the title row", 2, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 0)); }, 2},
+        {"click on the current value cell", 5, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 5)); }, 5, true},
     };
     Program program(paths.program);
     MainWindow window(program);
@@ -209,6 +213,12 @@ void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
         std::this_thread::sleep_for(kSettleTime);
         Check(window.CurrentRow() == c.to, std::string(c.name) + ": row " + std::to_string(window.CurrentRow()));
         Check(program.Focus() == window.editor, std::string(c.name) + ": the focus left the table's editor");
+        const auto selection = static_cast<DWORD>(SendMessageW(window.editor, EM_GETSEL, 0, 0));
+        const DWORD start = LOWORD(selection);
+        const DWORD end = HIWORD(selection);
+        const auto whole = static_cast<DWORD>(TextOf(window.editor).size());
+        Check(c.caretPlaced ? start == end : start == 0 && end == whole,
+              std::string(c.name) + ": selection " + std::to_string(start) + " to " + std::to_string(end));
     }
     CloseAndExpectExitCodeZero(program, window.form);
 }
