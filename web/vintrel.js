@@ -7,6 +7,7 @@ const grid = document.getElementById("grid");
 const button = document.getElementById("calculate");
 const announcement = document.getElementById("announcement");
 const errorBox = document.getElementById("error-box");
+const client = document.querySelector(".client");
 const valueColumn = 1;
 
 // The decimal separator of the page's language, through the core's rule for a
@@ -45,7 +46,9 @@ function start(core) {
   const view = {
     load(text) {
       editor.value = text;
-      editor.select();
+      // Not select(), which would also take the focus: a calculation that
+      // reloads row 6 leaves it where it was.
+      editor.setSelectionRange(0, editor.value.length);
     },
     move(row) {
       const left = editor.parentElement;
@@ -98,6 +101,24 @@ function start(core) {
     }
   });
   editor.addEventListener("input", () => form.storeEditorText(editor.value));
+  // A click, a tap or a pen on a cell: the editor session says what becomes
+  // current, and the table's editor takes the focus as a desktop table's does.
+  // Pressed outside the editor, the focus must not pass through the page first.
+  grid.addEventListener("mousedown", (event) => {
+    if (event.target !== editor) {
+      event.preventDefault();
+    }
+  });
+  grid.addEventListener("click", (event) => {
+    const cell = event.target.closest("td, th");
+    if (!cell) {
+      return;
+    }
+    form.clickCell(cell.cellIndex, cell.parentElement.rowIndex);
+    if (event.target !== editor) {
+      editor.focus();
+    }
+  });
   grid.addEventListener(
     "wheel",
     (event) => {
@@ -118,6 +139,9 @@ function start(core) {
   const useSeparator = () => core.setDecimalSeparatorSetting(decimalSeparatorSetting());
   useSeparator();
   window.addEventListener("languagechange", useSeparator);
+  // Until now the form was inert: nothing the user did could be lost.
+  client.inert = false;
+  client.removeAttribute("aria-busy");
   button.focus();
   document.body.classList.add("ready");
 }

@@ -89,6 +89,11 @@ bool WebForm::PressKey(const std::string& key, bool control)
     return Guarded([&] { return session_.PressKey(EditorKeyNamed(key), control) == KeyOutcome::LeftToText; });
 }
 
+void WebForm::ClickCell(int column, int row)
+{
+    Guarded([&] { session_.ClickCell(column, row); });
+}
+
 void WebForm::TurnWheel(int angleDelta)
 {
     Guarded([&] { session_.TurnWheel(angleDelta); });

@@ -34,6 +34,9 @@ public:
     // The name of a KeyboardEvent's key and whether Ctrl was held; whether the
     // page should leave the key to the text editor.
     bool PressKey(const std::string& key, bool control);
+    // A click or a tap on the cell at `column` of table row `row` (0 the
+    // title row).
+    void ClickCell(int column, int row);
     void TurnWheel(int angleDelta);
     void StoreEditorText(const std::string& text);
     void Reload();
