@@ -85,7 +85,11 @@ for (const screen of screens) {
     }
     if (screen.rowsInFirstView) {
       assert.deepEqual(found.offFirstView, []);
-      await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-phone.png") });
+      // One image pixel per CSS pixel: small enough for the README.
+      await page.screenshot({
+        path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-phone.png"),
+        clip: { x: 0, y: 0, width: screen.width, height: screen.height, scale: 1 / page.viewport().deviceScaleFactor },
+      });
     }
     await page.close();
   });
