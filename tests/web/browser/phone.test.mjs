@@ -8,8 +8,17 @@ import { after, before, test } from "node:test";
 import { launchChromium, serveSite } from "./chromium.mjs";
 
 const screens = [
-  { name: "a phone, 360 × 740", width: 360, height: 740, touch: true, rowsInFirstView: true },
+  {
+    name: "a phone, 360 × 740",
+    width: 360,
+    height: 740,
+    touch: true,
+    rowsInFirstView: true,
+    picture: "vintrel-phone.png",
+  },
   { name: "a small phone, 320 × 568", width: 320, height: 568, touch: true },
+  // Wide enough for the desktop window, but a finger points.
+  { name: "a tablet, 800 × 1280", width: 800, height: 1280, touch: true, rowsInFirstView: true },
   { name: "a window zoomed to 400 %, 320 × 256", width: 320, height: 256, touch: false },
 ];
 
@@ -85,10 +94,13 @@ for (const screen of screens) {
     }
     if (screen.rowsInFirstView) {
       assert.deepEqual(found.offFirstView, []);
+    }
+    if (screen.picture) {
       // One image pixel per CSS pixel: small enough for the README.
+      const scale = 1 / page.viewport().deviceScaleFactor;
       await page.screenshot({
-        path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-phone.png"),
-        clip: { x: 0, y: 0, width: screen.width, height: screen.height, scale: 1 / page.viewport().deviceScaleFactor },
+        path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, screen.picture),
+        clip: { x: 0, y: 0, width: screen.width, height: screen.height, scale },
       });
     }
     await page.close();
