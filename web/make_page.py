@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the browser page and its web app manifest from the Designer form the
-Qt program is built from, so that the page shows the same texts at the same
-places and sizes.
+"""Writes the browser page, the stylesheet of its form and its web app manifest
+from the Designer form the Qt program is built from, so that the page shows the
+same texts at the same places and sizes.
 
-    make_page.py FORM.ui TEMPLATE.html.in OUTPUT.html OUTPUT.webmanifest
+    make_page.py FORM.ui PAGE.html.in FORM.css.in OUTPUT.html OUTPUT.css OUTPUT.webmanifest
 """
 import html
 import json
@@ -43,40 +43,50 @@ def number(element, name):
 
 
 def place(element):
-    """The CSS of a child widget's rectangle in the form's client area."""
+    """The CSS declarations of a child widget's rectangle in the form's client
+    area."""
     rect = prop(element, "geometry").find("rect")
     x, y, width, height = (int(rect.find(side).text) for side in ("x", "y", "width", "height"))
-    return "left:%dpx;top:%dpx;width:%dpx;height:%dpx" % (x, y, width, height)
+    return "left: %dpx; top: %dpx; width: %dpx; height: %dpx;" % (x, y, width, height)
+
+
+def write_from_template(template_path, output_path, values):
+    with open(template_path, encoding="utf-8") as template:
+        text = string.Template(template.read()).substitute(values)
+    with open(output_path, "w", encoding="utf-8") as output:
+        output.write(text)
 
 
 def main():
-    form = ElementTree.parse(sys.argv[1]).getroot().find("widget")
+    form_path, page_template, style_template, page_path, style_path, manifest_path = sys.argv[1:]
+    form = ElementTree.parse(form_path).getroot().find("widget")
     table = widget(form, "gdt_values")
     client = prop(form, "geometry").find("rect")
+    client_width = int(client.find("width").text)
     row_height = table.find("attribute[@name='verticalHeaderDefaultSectionSize']/number")
     if row_height is None:
         fail("gdt_values has no default row height")
     # The table's model: it goes into the core as the Qt form loads it there.
     data = {"captions": texts(table, "TitleCaptions"), "lines": texts(table, "Strings")}
-    values = {
+    write_from_template(page_template, page_path, {
         "title": html.escape(text(form, "windowTitle")),
-        "client_size": "width:%spx;height:%spx" % (client.find("width").text, client.find("height").text),
         "button": html.escape(text(widget(form, "Button1"), "text")),
-        "button_place": place(widget(form, "Button1")),
         "grid_name": html.escape(text(table, "accessibleName"), quote=True),
+        "rows": "\n".join("<tr><td></td><td></td></tr>" for _ in data["lines"]),
+        "help": html.escape(text(widget(form, "Memo1"), "plainText")),
+        # "</" cannot end the script element early: JSON escapes it.
+        "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),
+    })
+    write_from_template(style_template, style_path, {
+        # The window, its 1 px border, the page's 8 px margins and a scroll bar.
+        "window_fits": "%dpx" % (client_width + 2 + 16 + 16),
+        "client_size": "width: %dpx; height: %spx;" % (client_width, client.find("height").text),
+        "button_place": place(widget(form, "Button1")),
         "grid_place": place(table),
         "key_column_width": "%dpx" % number(table, "KeyColumnWidth"),
         "row_height": "%spx" % row_height.text,
-        "rows": "\n".join("<tr><td></td><td></td></tr>" for _ in data["lines"]),
-        "help": html.escape(text(widget(form, "Memo1"), "plainText")),
         "help_place": place(widget(form, "Memo1")),
-        # "</" cannot end the script element early: JSON escapes it.
-        "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),
-    }
-    with open(sys.argv[2], encoding="utf-8") as template:
-        page = string.Template(template.read()).substitute(values)
-    with open(sys.argv[3], "w", encoding="utf-8") as output:
-        output.write(page)
+    })
     manifest = {
         "name": text(form, "windowTitle"),
         "start_url": "vintrel.html",
@@ -85,7 +95,7 @@ def main():
         "icons": [{"src": "vintrel-%d.png" % size, "sizes": "%dx%d" % (size, size), "type": "image/png"}
                   for size in (192, 512)],
     }
-    with open(sys.argv[4], "w", encoding="utf-8") as output:
+    with open(manifest_path, "w", encoding="utf-8") as output:
         json.dump(manifest, output, ensure_ascii=False, indent=2)
         output.write("\n")
 

@@ -14,7 +14,7 @@ const budget = 25 * 1024;
 function sizes() {
   console.log("file                   bytes   gzipped");
   let coreGzipped = 0;
-  for (const name of ["vintrel-core.wasm", "vintrel-core.js", "vintrel.js", "vintrel.css", "vintrel.html"]) {
+  for (const name of ["vintrel-core.wasm", "vintrel-core.js", "vintrel.js", "vintrel.css", "vintrel-form.css", "vintrel.html"]) {
     const bytes = readFileSync(path.join(site, name));
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     if (name.startsWith("vintrel-core")) {
