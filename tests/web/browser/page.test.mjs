@@ -214,6 +214,98 @@ describe("the editor", () => {
   });
 });
 
+describe("a calculation", () => {
+  test("leaves the focus on the button, with the editor on row 6", async () => {
+    const page = await open();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("PageDown");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press("Space");
+      const state = await formState(page);
+      assert.equal(state.focus, "calculate", `Space ${i + 1}`);
+      assert.equal(state.editorRow, 6);
+      assert.equal(state.values[5], "3.92156862745098", `Space ${i + 1}`);
+    }
+    await page.keyboard.press("Tab");
+    assert.equal((await formState(page)).focus, "editor");
+    await page.close();
+  });
+});
+
+describe("clicks, taps and a pen on the table", () => {
+  // The centre of a cell (row 0 the title row, column 0 the key) in the page.
+  function cellCentre(page, row, column) {
+    return page.evaluate(
+      (row, column) => {
+        const box = document.getElementById("grid").rows[row].cells[column].getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      },
+      row,
+      column,
+    );
+  }
+
+  function editorSelection(page) {
+    return page.evaluate(() => {
+      const editor = document.querySelector("#grid input");
+      return editor.value.slice(editor.selectionStart, editor.selectionEnd);
+    });
+  }
+
+  // Each pointer as the browser gets it from the device.
+  const pointers = {
+    mouse: (page, { x, y }) => page.mouse.click(x, y),
+    // Taps apart, as a user's are: two quick ones on one spot are a double tap.
+    touch: async (page, { x, y }) => {
+      await new Promise((resolve) => setTimeout(resolve, 600));
+      await page.touchscreen.tap(x, y);
+    },
+    pen: async (page, { x, y }) => {
+      const session = await page.createCDPSession();
+      for (const type of ["mousePressed", "mouseReleased"]) {
+        await session.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1, pointerType: "pen" });
+      }
+      await session.detach();
+    },
+  };
+
+  for (const [pointer, press] of Object.entries(pointers)) {
+    test(`with a ${pointer}: a value cell becomes current, other cells change nothing`, async () => {
+      const page = await open();
+      await page.setViewport({ width: 640, height: 720, hasTouch: pointer === "touch" });
+      // What is typed after a click goes into the clicked row; a click on the
+      // current cell then only places the caret, the typed text kept.
+      const typed = [...defaults.slice(0, 2), "7", ...defaults.slice(3)];
+      const steps = [
+        { what: "row 3's value", row: 3, column: 1, editorRow: 3, selected: "300", values: defaults },
+        { what: "typing", type: "7", editorRow: 3, selected: "", values: typed },
+        { what: "row 3's value again", row: 3, column: 1, editorRow: 3, selected: "", values: typed },
+        { what: "row 5's key", row: 5, column: 0, editorRow: 3, selected: "", values: typed },
+        { what: "the title row", row: 0, column: 1, editorRow: 3, selected: "", values: typed },
+        { what: "row 6's value", row: 6, column: 1, editorRow: 6, selected: defaults[5], values: typed },
+        { what: "row 1's value", row: 1, column: 1, editorRow: 1, selected: defaults[0], values: typed },
+      ];
+      for (const step of steps) {
+        if (step.type) {
+          await page.keyboard.type(step.type);
+        } else {
+          await press(page, await cellCentre(page, step.row, step.column));
+        }
+        const state = await formState(page);
+        assert.equal(state.editorRow, step.editorRow, step.what);
+        assert.equal(state.editorLabel, keys[step.editorRow - 1], step.what);
+        assert.equal(state.focus, "editor", step.what);
+        assert.equal(await editorSelection(page), step.selected, step.what);
+        assert.deepEqual(state.values, step.values, step.what);
+      }
+      await page.close();
+    });
+  }
+});
+
 describe("the error box", () => {
   async function failCalculation(page, text) {
     await page.keyboard.press("Tab");
