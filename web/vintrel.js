@@ -37,12 +37,19 @@ function pagePath() {
   }
 }
 
-function start(core) {
-  const caption = core.applicationTitle(pagePath());
-  const rows = grid.tBodies[0].rows;
+function newEditor(name) {
   const editor = document.createElement("input");
   editor.type = "text";
   editor.spellcheck = false;
+  editor.setAttribute("aria-label", name);
+  return editor;
+}
+
+function start(core) {
+  const caption = core.applicationTitle(pagePath());
+  const rows = grid.tBodies[0].rows;
+  // An editor out of the table holds the text until the first move.
+  let editor = newEditor("");
   const view = {
     load(text) {
       editor.value = text;
@@ -50,17 +57,22 @@ function start(core) {
       // reloads row 6 leaves it where it was.
       editor.setSelectionRange(0, editor.value.length);
     },
+    // Each row gets an editor of its own, as a screen reader finds it in the
+    // desktop window. The focus goes straight to it, and the one it leaves
+    // goes a task later: Chromium reports a removal ahead of a focus change in
+    // the same update, and Orca, losing the object it was on, would read the
+    // row beside the one left before the one moved to.
     move(row) {
-      const left = editor.parentElement;
-      // Moving an element in the document takes the focus from it.
-      const focused = document.activeElement === editor;
+      const left = editor;
+      editor = newEditor(form.cells(0, row));
+      view.load(left.value);
       rows[row - 1].cells[valueColumn].replaceChildren(editor);
-      editor.setAttribute("aria-label", form.cells(0, row));
-      if (focused) {
+      if (document.activeElement === left) {
         editor.focus();
       }
-      if (left) {
-        showValue(left.parentElement.sectionRowIndex + 1);
+      if (left.isConnected) {
+        const leftRow = left.closest("tr").sectionRowIndex + 1;
+        setTimeout(() => left.replaceWith(form.cells(valueColumn, leftRow)), 0);
       }
     },
     changed(row) {
@@ -95,12 +107,13 @@ function start(core) {
   view.move(form.currentRow());
   form.reload();
 
-  editor.addEventListener("keydown", (event) => {
+  // The editor is new on each row: its keys and text are heard on the grid.
+  grid.addEventListener("keydown", (event) => {
     if (!form.pressKey(event.key, event.ctrlKey)) {
       event.preventDefault();
     }
   });
-  editor.addEventListener("input", () => form.storeEditorText(editor.value));
+  grid.addEventListener("input", () => form.storeEditorText(editor.value));
   // A click, a tap or a pen on a cell: the editor session says what becomes
   // current, and the table's editor takes the focus as a desktop table's does.
   // Pressed outside the editor, the focus must not pass through the page first.
@@ -114,8 +127,9 @@ function start(core) {
     if (!cell) {
       return;
     }
+    const onEditor = event.target === editor;
     form.clickCell(cell.cellIndex, cell.parentElement.rowIndex);
-    if (event.target !== editor) {
+    if (!onEditor) {
       editor.focus();
     }
   });

@@ -1,0 +1,160 @@
+"""What the Orca screen reader says while a user works a window from the
+keyboard: Orca is started with its speech going only to its debug log, the
+program is started and given the keyboard, each key is pressed on the X
+server, Orca is given time to fall quiet, and what it said between that key
+and the next is checked.
+
+Shared by the tests of the Qt window and of the browser page, which show the
+same form. Run them on an X server with their own session bus and the
+desktop's accessibility switched on (with_accessibility_bus.sh under
+xvfb-run); nothing is played.
+"""
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import time
+
+TITLE = "Vintrel by Kelo"
+FIELDS = [
+    "Рабочая частота, кГц",
+    "Сечение магнитопровода (Ae), мм^2",
+    "Амплитуда индукции магнитного поля (Bs), мТл",
+    "Напряжение питания, В",
+    "К. заполнения",
+    "Количество витков",
+]
+DEFAULTS = ["100", "51", "300", "12", "0.5", "предстоит посчитать"]
+TURNS = "3.92156862745098"
+
+
+def form_steps(start, row):
+    """What the user does in the form, from its button, and what Orca must say
+    before the next key: start as the window opens, before any key, then the
+    words of row(field, value) for each move onto a row."""
+    def onto(number, value=None):
+        return row(FIELDS[number - 1], DEFAULTS[number - 1] if value is None else value)
+
+    return [
+        (["start"], start),
+        (["key", "Tab"], ["Параметры."] + onto(1)),
+        (["key", "Down"], onto(2)),
+        (["key", "Down"], onto(3)),
+        (["key", "Up"], onto(2)),
+        (["key", "Page_Down"], onto(6)),
+        (["key", "ctrl+Up"], onto(1)),
+        (["key", "ctrl+Down"], onto(6)),
+        (["key", "shift+Tab"], ["Считать push button."]),
+        (["key", "space"], [f"Количество витков: {TURNS}"]),
+        (["key", "Tab"], onto(6, TURNS)),
+        (["key", "ctrl+Up"], onto(1)),
+        (["type", "abc"], []),
+        (["key", "shift+Tab"], ["Считать push button."]),
+        (["key", "space"], ["'abc' is not a valid floating point value."]),
+        (["key", "Return"], ["Считать push button."]),
+    ]
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_until_quiet(pid, quiet_for=1.0, at_most=15.0):
+    """Waits until the process has used no processor time for quiet_for seconds."""
+    start = time.monotonic()
+    last, since = cpu_ticks(pid), time.monotonic()
+    while time.monotonic() - start < at_most:
+        time.sleep(0.1)
+        now = cpu_ticks(pid)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet_for:
+            return
+    raise SystemExit(f"Orca did not fall quiet within {at_most} s")
+
+
+def clock():
+    """Now, as Orca's log lines give the time."""
+    now = time.time()
+    return time.strftime("%H:%M:%S", time.localtime(now)) + f".{int(now % 1 * 1e6):06d}"
+
+
+def spoken(log):
+    """(time, utterance) for every utterance in Orca's debug log."""
+    pattern = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)' ?\{")
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        return [(m.group(1), m.group(2).strip()) for m in map(pattern.match, lines) if m]
+
+
+def hear(command, actions, scratch):
+    """Starts Orca, then command, gives the window titled TITLE the keyboard
+    and does each action with xdotool. Returns what Orca said from the start
+    to the first action, and after each action until the next: a list of
+    utterances for each. scratch is an empty folder for Orca's and the
+    program's settings and Orca's log."""
+    log = os.path.join(scratch, "orca.log")
+    environment = dict(os.environ, HOME=scratch, XDG_RUNTIME_DIR=scratch, XDG_CONFIG_HOME=scratch,
+                       LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    orca = subprocess.Popen(["orca", "--user-prefs", scratch, "--disable", "speech", "--disable", "braille",
+                             "--debug-file", log], env=environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    app = None
+    try:
+        time.sleep(2)
+        wait_until_quiet(orca.pid)
+        times = [clock()]
+        # In a session of its own, so that the program's helper processes end with it.
+        app = subprocess.Popen(command, env=environment, start_new_session=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], env=environment,
+                                capture_output=True, text=True, timeout=30).stdout.split()[0]
+        # There is no window manager to give the window the keyboard.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=environment, check=True, timeout=30)
+        wait_until_quiet(orca.pid)
+        for action in actions:
+            times.append(clock())
+            subprocess.run(["xdotool"] + action, env=environment, check=True, timeout=30)
+            wait_until_quiet(orca.pid)
+        times.append(clock())
+    finally:
+        if app:
+            os.killpg(app.pid, signal.SIGKILL)
+            app.wait()
+        orca.send_signal(signal.SIGTERM)  # it writes out the rest of its log as it ends
+        try:
+            orca.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+    utterances = spoken(log)
+    return [[text for at, text in utterances if begin <= at < end] for begin, end in zip(times, times[1:])]
+
+
+def check(steps, heard):
+    """Prints each step with what Orca said and returns the number of steps
+    that failed. steps are (what the user did, phrases Orca must say); saying
+    the name of a field that no phrase holds fails the step too: a stale name
+    is worse than none, and a move must name only the row it lands on."""
+    failures = 0
+    for (action, expected), said in zip(steps, heard):
+        missing = [phrase for phrase in expected if not any(phrase in text for text in said)]
+        stale = [field for field in FIELDS
+                 if any(field in text for text in said) and not any(field in phrase for phrase in expected)]
+        ok = not missing and not stale
+        failures += not ok
+        print(f"{'ok  ' if ok else 'FAIL'} {' '.join(action):16} {' | '.join(said)}")
+        for phrase in missing:
+            print(f"     not said: {phrase}")
+        for field in stale:
+            print(f"     said a field not moved to: {field}")
+    print(f"{len(steps) - failures} passed, {failures} failed")
+    return failures
+
+
+def run(command, steps):
+    """Hears command worked through steps, the first of them the start, with
+    no action; 0 if Orca said what each step expects, else 1."""
+    with tempfile.TemporaryDirectory(prefix="screen-reader-", ignore_cleanup_errors=True) as scratch:
+        heard = hear(command, [action for action, _ in steps[1:]], scratch)
+    return 1 if check(steps, heard) else 0
