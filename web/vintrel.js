@@ -21,12 +21,33 @@ function showError(text, caption) {
   const returnTo = document.activeElement;
   document.getElementById("error-caption").textContent = caption;
   document.getElementById("error-text").textContent = text;
-  errorBox.addEventListener("close", () => returnTo && returnTo.focus(), { once: true });
+  errorBox.addEventListener(
+    "close",
+    () => {
+      returnTo?.focus();
+      setTimeout(() => errorBox.classList.remove("closing"), 0);
+    },
+    { once: true },
+  );
   errorBox.showModal();
   document.getElementById("error-ok").focus();
 }
 
-document.getElementById("error-ok").addEventListener("click", () => errorBox.close());
+// The closed box stays in the document, unseen, until the focus is back where
+// it was: a screen reader that loses the object it was on would read what lay
+// beside it rather than the control the focus returns to.
+function closeErrorBox() {
+  errorBox.classList.add("closing");
+  errorBox.close();
+}
+
+document.getElementById("error-ok").addEventListener("click", closeErrorBox);
+errorBox.addEventListener("keydown", (event) => {
+  if (event.key === "Escape") {
+    event.preventDefault();
+    closeErrorBox();
+  }
+});
 
 // The page's path as the user reads it; a malformed escape is left as it is.
 function pagePath() {

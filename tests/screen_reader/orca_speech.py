@@ -29,31 +29,45 @@ DEFAULTS = ["100", "51", "300", "12", "0.5", "предстоит посчита�
 TURNS = "3.92156862745098"
 
 
-def form_steps(start, row):
+def form_steps(start, row, line_move=None, announcement=None):
     """What the user does in the form, from its button, and what Orca must say
-    before the next key: start as the window opens, before any key, then the
-    words of row(field, value) for each move onto a row."""
-    def onto(number, value=None):
-        return row(FIELDS[number - 1], DEFAULTS[number - 1] if value is None else value)
+    before the next key, with the field of the row the step lands on, if any:
+    start as the window opens, before any key, then the words of row(field,
+    value) for each move onto a row; line_move(field, value) for a move by
+    plain Up or Down, where it differs, and the calculation's announcement."""
+    line_move = line_move or row
+    announcement = [f"Количество витков: {TURNS}"] if announcement is None else announcement
 
+    def onto(number, value=None, say=row):
+        return say(FIELDS[number - 1], DEFAULTS[number - 1] if value is None else value), FIELDS[number - 1]
+
+    def by_line(number):
+        return onto(number, say=line_move)
+
+    # Ctrl is held down around the key, as a person presses it.
+    def control(key):
+        return ["keydown", "ctrl", "key", key, "keyup", "ctrl"]
+
+    tab_onto_first, first = onto(1)
     return [
-        (["start"], start),
-        (["key", "Tab"], ["Параметры."] + onto(1)),
-        (["key", "Down"], onto(2)),
-        (["key", "Down"], onto(3)),
-        (["key", "Up"], onto(2)),
-        (["key", "Page_Down"], onto(6)),
-        (["key", "ctrl+Up"], onto(1)),
-        (["key", "ctrl+Down"], onto(6)),
-        (["key", "shift+Tab"], ["Считать push button."]),
-        (["key", "space"], [f"Количество витков: {TURNS}"]),
-        (["key", "Tab"], onto(6, TURNS)),
-        (["key", "ctrl+Up"], onto(1)),
-        (["type", "abc"], []),
-        (["key", "shift+Tab"], ["Считать push button."]),
-        (["key", "space"], ["'abc' is not a valid floating point value."]),
-        (["key", "Return"], ["Считать push button."]),
+        (["start"], start, None),
+        (["key", "Tab"], ["Параметры."] + tab_onto_first, first),
+        (["key", "Down"], *by_line(2)),
+        (["key", "Down"], *by_line(3)),
+        (["key", "Up"], *by_line(2)),
+        (["key", "Page_Down"], *onto(6)),
+        (control("Up"), *onto(1)),
+        (control("Down"), *onto(6)),
+        (["key", "shift+Tab"], ["Считать push button."], None),
+        (["key", "space"], announcement, None),
+        (["key", "Tab"], *onto(6, TURNS)),
+        (control("Up"), *onto(1)),
+        (["type", "abc"], [], None),
+        (["key", "shift+Tab"], ["Считать push button."], None),
+        (["key", "space"], ["'abc' is not a valid floating point value."], None),
+        (["key", "Return"], ["Считать push button."], None),
     ]
+
 
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as stat:
@@ -137,10 +151,9 @@ def check(steps, heard):
     the name of a field that no phrase holds fails the step too: a stale name
     is worse than none, and a move must name only the row it lands on."""
     failures = 0
-    for (action, expected), said in zip(steps, heard):
+    for (action, expected, landed), said in zip(steps, heard):
         missing = [phrase for phrase in expected if not any(phrase in text for text in said)]
-        stale = [field for field in FIELDS
-                 if any(field in text for text in said) and not any(field in phrase for phrase in expected)]
+        stale = [field for field in FIELDS if field != landed and any(field in text for text in said)]
         ok = not missing and not stale
         failures += not ok
         print(f"{'ok  ' if ok else 'FAIL'} {' '.join(action):16} {' | '.join(said)}")
@@ -156,5 +169,5 @@ def run(command, steps):
     """Hears command worked through steps, the first of them the start, with
     no action; 0 if Orca said what each step expects, else 1."""
     with tempfile.TemporaryDirectory(prefix="screen-reader-", ignore_cleanup_errors=True) as scratch:
-        heard = hear(command, [action for action, _ in steps[1:]], scratch)
+        heard = hear(command, [action for action, _, _ in steps[1:]], scratch)
     return 1 if check(steps, heard) else 0

@@ -30,6 +30,18 @@ def row(field, value):
     return [f"{field} entry {value} selected."]
 
 
+def line_move(field, value):
+    """Plain Up and Down in a text field of a page are caret moves to Orca,
+    which takes the field that has the caret without announcing it and reads
+    its text: the value, and no other row's field."""
+    return [value]
+
+
+# Orca presents a live region as a message, which it does not speak with its
+# speech off; what the region says is checked in Chromium's tree.
+ANNOUNCEMENT = []
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Browsers compile WebAssembly as it streams in only when it comes as such.
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
@@ -51,7 +63,7 @@ def main(site):
                         f"--user-data-dir={profile}", "--disable-gpu", "--password-store=basic",
                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
                         "--window-size=800,760",
-                        f"--app=http://127.0.0.1:{server.server_port}/vintrel.html"], form_steps(START, row))
+                        f"--app=http://127.0.0.1:{server.server_port}/vintrel.html"], form_steps(START, row, line_move, ANNOUNCEMENT))
     finally:
         server.shutdown()
 

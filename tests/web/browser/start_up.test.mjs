@@ -49,6 +49,72 @@ test("Chromium finds the page installable as an app", async () => {
   await page.close();
 });
 
+// Chromium with the network of a slow phone: 300 ms round trips, 1.6 Mbit/s.
+async function slowPage() {
+  const page = await (await chromiumIn("en-US")).newPage();
+  const session = await page.createCDPSession();
+  await session.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency: 300,
+    downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 1.6e6 / 8,
+  });
+  // Every frame drawn before the core is ready: whether the form took input
+  // then, and whether it looked as if it would.
+  await page.evaluateOnNewDocument(() => {
+    window.framesBeforeReady = [];
+    const sample = () => {
+      const client = document.querySelector(".client");
+      if (document.body?.classList.contains("ready")) {
+        return;
+      }
+      if (client) {
+        window.framesBeforeReady.push({ inert: client.inert, opacity: Number(getComputedStyle(client).opacity) });
+      }
+      requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
+  return page;
+}
+
+async function framesBeforeReady(page) {
+  const frames = await page.evaluate(() => window.framesBeforeReady);
+  assert.ok(frames.length > 0, "the form was never drawn before its core was ready");
+  for (const frame of frames) {
+    assert.deepEqual({ inert: frame.inert, dimmed: frame.opacity < 1 }, { inert: true, dimmed: true });
+  }
+}
+
+test("on a slow network, Enter at the first moment the button has the focus calculates", async () => {
+  const page = await slowPage();
+  await page.goto(await site(), { waitUntil: "domcontentloaded" });
+  await page.waitForFunction(() => document.activeElement?.id === "calculate", { polling: "raf", timeout: 20000 });
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  await framesBeforeReady(page);
+  await page.close();
+});
+
+test("on a slow network, a click on row 3's value the moment it is drawn moves the editor there", async () => {
+  const page = await slowPage();
+  await page.goto(await site(), { waitUntil: "domcontentloaded" });
+  const cell = "#grid tbody tr:nth-child(3) td:nth-child(2)";
+  await page.waitForFunction((cell) => document.querySelector(cell)?.textContent !== "", { polling: "raf", timeout: 20000 }, cell);
+  const box = await page.$eval(cell, (e) => {
+    const { left, top, width, height } = e.getBoundingClientRect();
+    return { x: left + width / 2, y: top + height / 2 };
+  });
+  await page.mouse.click(box.x, box.y);
+  const editor = await page.evaluate(() => {
+    const input = document.querySelector("#grid input");
+    return { row: input.closest("tr").sectionRowIndex + 1, focused: document.activeElement === input, value: input.value };
+  });
+  assert.deepEqual(editor, { row: 3, focused: true, value: "300" });
+  await framesBeforeReady(page);
+  await page.close();
+});
+
 test("German: the comma is the decimal separator", async () => {
   const page = await openPage(await chromiumIn("de-DE"), await site());
   await page.keyboard.press("Enter");
