@@ -1,10 +1,10 @@
-// The page in headless Chromium, worked through the keyboard and the mouse as
+// The page in a headless browser, worked through the keyboard and the mouse as
 // a user would.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
 
-import { sharedPage } from "./chromium.mjs";
+import { browserName, chromiumOnly, sharedPage } from "./browsers.mjs";
 
 const keys = [
   "Рабочая частота, кГц",
@@ -71,7 +71,8 @@ describe("start", () => {
     // The page's own Liberation Sans, whatever the machine has.
     const fonts = await page.evaluate(async () => {
       await document.fonts.ready;
-      return [...document.fonts].map((font) => [font.family, font.status]);
+      // Firefox gives the family as its CSS string, quoted.
+      return [...document.fonts].map((font) => [font.family.replace(/^"(.*)"$/, "$1"), font.status]);
     });
     assert.deepEqual(fonts, [["Vintrel Liberation Sans", "loaded"]]);
     // The footer names the licences and links to their texts, which are served.
@@ -86,7 +87,7 @@ describe("start", () => {
     assert.deepEqual(licences.map(([name]) => name), ["MIT License", "SIL Open Font License 1.1"]);
     assert.equal(licences[0][1], "MIT License");
     assert.notEqual(licences[1][1], "");
-    await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-page.png") });
+    await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, `vintrel-page-${browserName}.png`) });
     await page.close();
   });
 
@@ -270,7 +271,8 @@ describe("the error box", () => {
     });
   }
 
-  test("a 1 MB text is shown whole and scrolls within half the viewport", async () => {
+  const paste = chromiumOnly("puppeteer inserts one character at a time over WebDriver BiDi");
+  test("a 1 MB text is shown whole and scrolls within half the viewport", { skip: paste }, async () => {
     const page = await open();
     const long = "7".repeat(1024 * 1024) + "x";
     await page.keyboard.press("Tab");
