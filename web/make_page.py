@@ -3,8 +3,9 @@
 Qt program is built from, so that the page shows the same texts at the same
 places and sizes.
 
-    make_page.py FORM.ui TEMPLATE.html.in OUTPUT.html OUTPUT.webmanifest
+    make_page.py FORM.ui TEMPLATE.html.in STYLE.css OUTPUT.html OUTPUT.webmanifest
 """
+import hashlib
 import html
 import json
 import string
@@ -58,6 +59,10 @@ def main():
         fail("gdt_values has no default row height")
     # The table's model: it goes into the core as the Qt form loads it there.
     data = {"captions": texts(table, "TitleCaptions"), "lines": texts(table, "Strings")}
+    # Firefox reuses a style sheet it loaded before without asking the service
+    # worker: a changed style sheet needs a new address.
+    with open(sys.argv[3], "rb") as style:
+        style_version = hashlib.sha256(style.read()).hexdigest()[:12]
     values = {
         "title": html.escape(text(form, "windowTitle")),
         "client_size": "width:%spx;height:%spx" % (client.find("width").text, client.find("height").text),
@@ -72,10 +77,11 @@ def main():
         "help_place": place(widget(form, "Memo1")),
         # "</" cannot end the script element early: JSON escapes it.
         "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),
+        "style_version": style_version,
     }
     with open(sys.argv[2], encoding="utf-8") as template:
         page = string.Template(template.read()).substitute(values)
-    with open(sys.argv[3], "w", encoding="utf-8") as output:
+    with open(sys.argv[4], "w", encoding="utf-8") as output:
         output.write(page)
     manifest = {
         "name": text(form, "windowTitle"),
@@ -85,7 +91,7 @@ def main():
         "icons": [{"src": "vintrel-%d.png" % size, "sizes": "%dx%d" % (size, size), "type": "image/png"}
                   for size in (192, 512)],
     }
-    with open(sys.argv[4], "w", encoding="utf-8") as output:
+    with open(sys.argv[5], "w", encoding="utf-8") as output:
         json.dump(manifest, output, ensure_ascii=False, indent=2)
         output.write("\n")
 
