@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
 
-import { browserName, chromiumOnly, sharedPage } from "./browsers.mjs";
+import { browserName, sharedPage } from "./browsers.mjs";
 
 const keys = [
   "Рабочая частота, кГц",
@@ -271,13 +271,15 @@ describe("the error box", () => {
     });
   }
 
-  const paste = chromiumOnly("puppeteer inserts one character at a time over WebDriver BiDi");
-  test("a 1 MB text is shown whole and scrolls within half the viewport", { skip: paste }, async () => {
+  test("a 1 MB text is shown whole and scrolls within half the viewport", async () => {
     const page = await open();
     const long = "7".repeat(1024 * 1024) + "x";
     await page.keyboard.press("Tab");
-    // Inserted at once through the browser's editing, as a paste is.
-    await page.keyboard.sendCharacter(long);
+    // Copied elsewhere, pasted with the keys.
+    await page.evaluate((text) => navigator.clipboard.writeText(text), long);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyV");
+    await page.keyboard.up("Control");
     await page.click("#calculate");
     await page.waitForSelector("#error-box[open]");
     const box = await page.evaluate(() => {
