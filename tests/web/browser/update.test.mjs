@@ -12,9 +12,11 @@ import { launchBrowser, openPage, serveSite } from "./browsers.mjs";
 
 const built = process.env.VINTREL_WEB_SITE;
 const sources = path.resolve(import.meta.dirname, "../../..");
-const files = JSON.parse(readFileSync(path.join(built, "service-worker.js"), "utf8").match(/^const files = (.*);$/m)[1]);
+const builtWorker = readFileSync(path.join(built, "service-worker.js"), "utf8");
+const files = JSON.parse(builtWorker.match(/^const files = (.*);$/m)[1]);
 const markerOf = (version) => `vintrel-test-version-${version}`;
-const versionsIn = (text) => [...new Set(text.match(/vintrel-test-version-\d+/g))].map((m) => Number(m.split("-").pop()));
+const versionsIn = (text) =>
+  [...new Set(text.match(/vintrel-test-version-\d+/g))].map((marker) => Number(marker.split("-").pop()));
 
 // A WebAssembly custom section: the module stays valid and carries the text.
 function customSection(name, text) {
@@ -22,29 +24,46 @@ function customSection(name, text) {
   return Buffer.concat([Buffer.from([0, body.length]), body]);
 }
 
+// WOFF2's private data block, 4-byte aligned at the end: the font stays valid
+// and carries the text.
+function withPrivateData(font, text) {
+  const start = Math.ceil(font.length / 4) * 4;
+  const marked = Buffer.concat([font, Buffer.alloc(start - font.length), Buffer.from(text)]);
+  marked.writeUInt32BE(marked.length, 8);
+  marked.writeUInt32BE(start, 40);
+  marked.writeUInt32BE(text.length, 44);
+  return marked;
+}
+
 // Marks a file of the site as `version` where the page shows it (its title,
 // a style, a variable each script sets) or at least in its bytes.
 function mark(name, version) {
-  const text = readFileSync(name, "utf8");
+  const text = () => readFileSync(name, "utf8");
   const marker = markerOf(version);
   switch (path.extname(name)) {
     case ".html":
-      writeFileSync(name, text.replace("</title>", ` ${marker}</title>`));
+      writeFileSync(name, text().replace("</title>", ` ${marker}</title>`));
       break;
     case ".css":
       appendFileSync(name, `\n:root { --vintrel-test-version: "${marker}"; }\n`);
       break;
     case ".js":
-      appendFileSync(name, `\nself.vintrelTestVersions = [...(self.vintrelTestVersions ?? []), "${path.basename(name)} ${marker}"];\n`);
+      appendFileSync(
+        name,
+        `\nself.vintrelTestVersions = [...(self.vintrelTestVersions ?? []), "${path.basename(name)} ${marker}"];\n`,
+      );
       break;
     case ".wasm":
       appendFileSync(name, customSection("vintrel-test", marker));
       break;
     case ".webmanifest":
-      writeFileSync(name, JSON.stringify({ ...JSON.parse(text), vintrel_test_version: marker }));
+      writeFileSync(name, JSON.stringify({ ...JSON.parse(text()), vintrel_test_version: marker }));
+      break;
+    case ".woff2":
+      writeFileSync(name, withPrivateData(readFileSync(name), marker));
       break;
     default:
-      // Images and fonts: their readers stop before the end.
+      // Images: their readers stop at their end.
       appendFileSync(name, marker);
   }
 }
@@ -178,10 +197,21 @@ test("a new build arrives whole within two reloads, and then works offline", { t
   served.close();
   await reload(page);
   assertWhole(await versionsUsed(page), 2, "reload offline");
+  // The marked font is still a font, kept for offline use.
+  const fonts = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((font) => font.status);
+  });
+  assert.deepEqual(fonts, ["loaded"]);
   await page.keyboard.press("Enter");
-  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  const turns = await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent);
+  assert.equal(turns, "3.92156862745098");
   // Version 1's cache goes once no page uses it.
-  await page.waitForFunction(async (name) => (await caches.keys()).join() === name, { polling: 100, timeout: 10000 }, second.cacheName);
+  await page.waitForFunction(
+    async (name) => (await caches.keys()).join() === name,
+    { polling: 100, timeout: 10000 },
+    second.cacheName,
+  );
   assert.deepEqual(await versionsCached(page), wholeCache(second, 2));
   await page.close();
 });
