@@ -95,12 +95,13 @@ function markedSite(version) {
   return { dir, cacheName };
 }
 
-const sites = [markedSite(1), markedSite(2)];
+const sites = [];
 const closers = [];
 after(async () => {
   for (const close of closers.reverse()) await close();
   for (const site of sites) rmSync(site.dir, { recursive: true, force: true });
 });
+sites.push(markedSite(1), markedSite(2));
 
 // The versions of every file this load of the page used: what it shows of
 // its page, style and scripts, and what it is answered for each file now.
