@@ -3,8 +3,13 @@
 from the Designer form the Qt program is built from, so that the page shows the
 same texts at the same places and sizes.
 
-    make_page.py FORM.ui PAGE.html.in FORM.css.in OUTPUT.html OUTPUT.css OUTPUT.webmanifest
+    make_page.py FORM.ui PAGE.html.in FORM.css.in STYLE.css OUTPUT.html OUTPUT.css OUTPUT.webmanifest
+
+The page names each style sheet with a hash of its text: Firefox reuses a
+sheet it loaded before without asking the service worker, so a changed sheet
+needs a new address.
 """
+import hashlib
 import html
 import json
 import string
@@ -51,14 +56,20 @@ def place(element):
 
 
 def write_from_template(template_path, output_path, values):
+    """Writes the template filled in; returns the hash of what it wrote."""
     with open(template_path, encoding="utf-8") as template:
         text = string.Template(template.read()).substitute(values)
     with open(output_path, "w", encoding="utf-8") as output:
         output.write(text)
+    return version_of(text.encode())
+
+
+def version_of(content):
+    return hashlib.sha256(content).hexdigest()[:12]
 
 
 def main():
-    form_path, page_template, style_template, page_path, style_path, manifest_path = sys.argv[1:]
+    form_path, page_template, style_template, style_sheet, page_path, style_path, manifest_path = sys.argv[1:]
     form = ElementTree.parse(form_path).getroot().find("widget")
     table = widget(form, "gdt_values")
     client = prop(form, "geometry").find("rect")
@@ -68,16 +79,7 @@ def main():
         fail("gdt_values has no default row height")
     # The table's model: it goes into the core as the Qt form loads it there.
     data = {"captions": texts(table, "TitleCaptions"), "lines": texts(table, "Strings")}
-    write_from_template(page_template, page_path, {
-        "title": html.escape(text(form, "windowTitle")),
-        "button": html.escape(text(widget(form, "Button1"), "text")),
-        "grid_name": html.escape(text(table, "accessibleName"), quote=True),
-        "rows": "\n".join("<tr><td></td><td></td></tr>" for _ in data["lines"]),
-        "help": html.escape(text(widget(form, "Memo1"), "plainText")),
-        # "</" cannot end the script element early: JSON escapes it.
-        "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),
-    })
-    write_from_template(style_template, style_path, {
+    form_style_version = write_from_template(style_template, style_path, {
         # The window, its 1 px border, the page's 8 px margins and a scroll bar.
         "window_fits": "%dpx" % (client_width + 2 + 16 + 16),
         "client_size": "width: %dpx; height: %spx;" % (client_width, client.find("height").text),
@@ -86,6 +88,19 @@ def main():
         "key_column_width": "%dpx" % number(table, "KeyColumnWidth"),
         "row_height": "%spx" % row_height.text,
         "help_place": place(widget(form, "Memo1")),
+    })
+    with open(style_sheet, "rb") as style:
+        style_version = version_of(style.read())
+    write_from_template(page_template, page_path, {
+        "title": html.escape(text(form, "windowTitle")),
+        "button": html.escape(text(widget(form, "Button1"), "text")),
+        "grid_name": html.escape(text(table, "accessibleName"), quote=True),
+        "rows": "\n".join("<tr><td></td><td></td></tr>" for _ in data["lines"]),
+        "help": html.escape(text(widget(form, "Memo1"), "plainText")),
+        # "</" cannot end the script element early: JSON escapes it.
+        "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),
+        "style_version": style_version,
+        "form_style_version": form_style_version,
     })
     manifest = {
         "name": text(form, "windowTitle"),

@@ -189,8 +189,10 @@ function failed(reason) {
 }
 
 // Offline use is a bonus: a page that cannot register it works as before.
+// The worker's script is never taken from the HTTP cache, so that a new build
+// is found as soon as it is served.
 if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" }).catch(() => {});
 }
 
 if (typeof createVintrelCore === "function") {

@@ -3,7 +3,7 @@
 // there), each in a fresh browser context, the runs interleaved; the medians
 // and their ratio.
 //   VINTREL_WEB_SITE=… VINTREL_WEB_NODE_MODULES=… node startup_bench.mjs [RUNS]
-import { launchChromium, serveSite } from "../../tests/web/browser/chromium.mjs";
+import { launchBrowser, serveSite } from "../../tests/web/browser/browsers.mjs";
 
 const runs = Number(process.argv[2] ?? 20);
 
@@ -20,7 +20,7 @@ async function timeTo(browser, url, selector) {
 
 const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 
-const chromium = await launchChromium();
+const chromium = await launchBrowser();
 const full = await serveSite();
 const bare = await serveSite(["vintrel-core.js", "vintrel-core.wasm"]);
 const withCore = [];

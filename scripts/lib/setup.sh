@@ -33,11 +33,12 @@ WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 goo
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
-# tested under node; the page itself in Debian's headless Chromium, driven by
-# puppeteer-core from npm, in English and in German (whose separator is ",").
+# tested under node; the page itself in Debian's headless Chromium and Firefox
+# ESR (with its German language pack), driven by puppeteer-core from npm, in
+# English and in German (whose separator is ",").
 # The page carries Liberation Sans as WOFF2, and icons drawn from the SVG.
 WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 woff2 librsvg2-bin)
-WEB_TEST_PACKAGES=(locales chromium chromium-l10n)
+WEB_TEST_PACKAGES=(locales chromium chromium-l10n firefox-esr firefox-esr-l10n-de)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,9 +2,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { sharedPage } from "./chromium.mjs";
+import { chromiumOnly, sharedPage } from "./browsers.mjs";
 
 const open = sharedPage();
+const treeOverCdp = { skip: chromiumOnly("reads the accessibility tree over CDP") };
 
 async function accessibilityTree(page) {
   const session = await page.createCDPSession();
@@ -33,7 +34,7 @@ function textUnder(tree, node) {
   return walk(node);
 }
 
-test("the grid and its editor, named after the row's key as the editor moves", async () => {
+test("the grid and its editor, named after the row's key as the editor moves", treeOverCdp, async () => {
   const page = await open();
   let tree = await accessibilityTree(page);
   const grids = tree.filter((node) => node.role === "grid");
@@ -57,7 +58,7 @@ test("the grid and its editor, named after the row's key as the editor moves", a
   await page.close();
 });
 
-test("a calculation is announced politely, the focus staying on the button", async () => {
+test("a calculation is announced politely, the focus staying on the button", treeOverCdp, async () => {
   const page = await open();
   await page.keyboard.press("Enter");
   const tree = await accessibilityTree(page);
@@ -68,7 +69,7 @@ test("a calculation is announced politely, the focus staying on the button", asy
   await page.close();
 });
 
-test("the error box is an alert dialog named by its caption", async () => {
+test("the error box is an alert dialog named by its caption", treeOverCdp, async () => {
   const page = await open();
   await page.keyboard.press("Tab");
   await page.keyboard.press("Backspace");

@@ -3,13 +3,13 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { launchChromium, serveSite } from "./chromium.mjs";
+import { launchBrowser, serveSite } from "./browsers.mjs";
 
 let site;
 let chromium;
 before(async () => {
   site = await serveSite();
-  chromium = await launchChromium();
+  chromium = await launchBrowser();
 });
 after(async () => {
   await chromium?.close();

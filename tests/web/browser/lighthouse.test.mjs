@@ -6,7 +6,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { serveSite } from "./chromium.mjs";
+import { serveSite } from "./browsers.mjs";
 
 const modules = process.env.VINTREL_WEB_NODE_MODULES;
 const load = (file) => import(pathToFileURL(path.join(modules, file)));

@@ -1,10 +1,10 @@
-// The page in headless Chromium, worked through the keyboard and the mouse as
+// The page in a headless browser, worked through the keyboard and the mouse as
 // a user would.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe, test } from "node:test";
 
-import { sharedPage } from "./chromium.mjs";
+import { browserName, chromiumOnly, sharedPage } from "./browsers.mjs";
 
 const keys = [
   "Рабочая частота, кГц",
@@ -20,8 +20,11 @@ const open = sharedPage();
 
 // What the user sees of the form: where the focus is, the row the editor is
 // on, and every value as shown (the editor's text on its row).
+// Once the page has done what it had queued: the editor a row leaves goes a
+// task after the move.
 function formState(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    await new Promise((resolve) => setTimeout(resolve, 0));
     const rows = [...document.querySelectorAll("#grid tbody tr")];
     const editor = document.querySelector("#grid input");
     const focus = document.activeElement;
@@ -71,7 +74,8 @@ describe("start", () => {
     // The page's own Liberation Sans, whatever the machine has.
     const fonts = await page.evaluate(async () => {
       await document.fonts.ready;
-      return [...document.fonts].map((font) => [font.family, font.status]);
+      // Firefox gives the family as its CSS string, quoted.
+      return [...document.fonts].map((font) => [font.family.replace(/^"(.*)"$/, "$1"), font.status]);
     });
     assert.deepEqual(fonts, [["Vintrel Liberation Sans", "loaded"]]);
     // The footer names the licences and links to their texts, which are served.
@@ -86,7 +90,7 @@ describe("start", () => {
     assert.deepEqual(licences.map(([name]) => name), ["MIT License", "SIL Open Font License 1.1"]);
     assert.equal(licences[0][1], "MIT License");
     assert.notEqual(licences[1][1], "");
-    await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, "vintrel-page.png") });
+    await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, `vintrel-page-${browserName}.png`) });
     await page.close();
   });
 
@@ -273,7 +277,8 @@ describe("clicks, taps and a pen on the table", () => {
   };
 
   for (const [pointer, press] of Object.entries(pointers)) {
-    test(`with a ${pointer}: a value cell becomes current, other cells change nothing`, async () => {
+    const skip = pointer === "pen" && chromiumOnly("a pen is sent over CDP");
+    test(`with a ${pointer}: a value cell becomes current, other cells change nothing`, { skip }, async () => {
       const page = await open();
       await page.setViewport({ width: 640, height: 720, hasTouch: pointer === "touch" });
       // What is typed after a click goes into the clicked row; a click on the
@@ -366,8 +371,11 @@ describe("the error box", () => {
     const page = await open();
     const long = "7".repeat(1024 * 1024) + "x";
     await page.keyboard.press("Tab");
-    // Inserted at once through the browser's editing, as a paste is.
-    await page.keyboard.sendCharacter(long);
+    // Copied elsewhere, pasted with the keys.
+    await page.evaluate((text) => navigator.clipboard.writeText(text), long);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyV");
+    await page.keyboard.up("Control");
     await page.click("#calculate");
     await page.waitForSelector("#error-box[open]");
     const box = await page.evaluate(() => {

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { launchChromium, serveSite } from "./chromium.mjs";
+import { launchBrowser, serveSite } from "./browsers.mjs";
 
 const screens = [
   {
@@ -26,7 +26,7 @@ let site;
 let chromium;
 before(async () => {
   site = await serveSite();
-  chromium = await launchChromium();
+  chromium = await launchBrowser();
 });
 after(async () => {
   await chromium?.close();

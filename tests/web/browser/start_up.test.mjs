@@ -4,17 +4,23 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 
-import { launchChromium, openPage, serveSite } from "./chromium.mjs";
+import { chromiumOnly, launchBrowser, openPage, serveSite } from "./browsers.mjs";
 
 const closers = [];
 after(async () => {
   for (const close of closers.reverse()) await close();
 });
 
-async function chromiumIn(language) {
-  const chromium = await launchChromium(language);
-  closers.push(chromium.close);
-  return chromium.browser;
+// One browser per language, started when first asked for: each case serves
+// its own site, on a port (an origin) of its own.
+const browsers = new Map();
+async function browserIn(language) {
+  if (!browsers.has(language)) {
+    const launched = await launchBrowser(language);
+    closers.push(launched.close);
+    browsers.set(language, launched.browser);
+  }
+  return browsers.get(language);
 }
 
 async function site(missing) {
@@ -25,7 +31,7 @@ async function site(missing) {
 
 test("once loaded, the page works without its server", { timeout: 60000 }, async () => {
   const served = await serveSite();
-  const page = await openPage(await chromiumIn("en-US"), served.url);
+  const page = await openPage(await browserIn("en-US"), served.url);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
   // One cache, named after the build's files.
   assert.match((await page.evaluate(() => caches.keys())).join(), /^vintrel-[0-9a-f]{12}$/);
@@ -37,8 +43,8 @@ test("once loaded, the page works without its server", { timeout: 60000 }, async
   await page.close();
 });
 
-test("Chromium finds the page installable as an app", async () => {
-  const page = await openPage(await chromiumIn("en-US"), await site());
+test("Chromium finds the page installable as an app", { skip: chromiumOnly("asks over CDP") }, async () => {
+  const page = await openPage(await browserIn("en-US"), await site());
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
   const session = await page.createCDPSession();
   const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
@@ -51,7 +57,7 @@ test("Chromium finds the page installable as an app", async () => {
 
 // Chromium with the network of a slow phone: 300 ms round trips, 1.6 Mbit/s.
 async function slowPage() {
-  const page = await (await chromiumIn("en-US")).newPage();
+  const page = await (await browserIn("en-US")).newPage();
   const session = await page.createCDPSession();
   await session.send("Network.emulateNetworkConditions", {
     offline: false,
@@ -86,7 +92,7 @@ async function framesBeforeReady(page) {
   }
 }
 
-test("on a slow network, Enter at the first moment the button has the focus calculates", async () => {
+test("on a slow network, Enter at the first moment the button has the focus calculates", { skip: chromiumOnly("throttles the network over CDP") }, async () => {
   const page = await slowPage();
   await page.goto(await site(), { waitUntil: "domcontentloaded" });
   await page.waitForFunction(() => document.activeElement?.id === "calculate", { polling: "raf", timeout: 20000 });
@@ -96,7 +102,7 @@ test("on a slow network, Enter at the first moment the button has the focus calc
   await page.close();
 });
 
-test("on a slow network, a click on row 3's value the moment it is drawn moves the editor there", async () => {
+test("on a slow network, a click on row 3's value the moment it is drawn moves the editor there", { skip: chromiumOnly("throttles the network over CDP") }, async () => {
   const page = await slowPage();
   await page.goto(await site(), { waitUntil: "domcontentloaded" });
   const cell = "#grid tbody tr:nth-child(3) td:nth-child(2)";
@@ -116,7 +122,7 @@ test("on a slow network, a click on row 3's value the moment it is drawn moves t
 });
 
 test("German: the comma is the decimal separator", async () => {
-  const page = await openPage(await chromiumIn("de-DE"), await site());
+  const page = await openPage(await browserIn("de-DE"), await site());
   await page.keyboard.press("Enter");
   await page.waitForSelector("#error-box[open]");
   assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
@@ -131,8 +137,8 @@ test("German: the comma is the decimal separator", async () => {
   await page.close();
 });
 
-test("a change of language brings its separator", async () => {
-  const page = await openPage(await chromiumIn("en-US"), await site());
+test("a change of language brings its separator", { skip: chromiumOnly("changes the locale over CDP") }, async () => {
+  const page = await openPage(await browserIn("en-US"), await site());
   const session = await page.createCDPSession();
   await session.send("Emulation.setLocaleOverride", { locale: "de-DE" });
   await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
@@ -145,7 +151,7 @@ test("a change of language brings its separator", async () => {
 
 for (const missing of ["vintrel-core.wasm", "vintrel-core.js"]) {
   test(`without ${missing} the page says it could not load`, async () => {
-    const page = await (await chromiumIn("en-US")).newPage();
+    const page = await (await browserIn("en-US")).newPage();
     await page.goto(await site([missing]));
     await page.waitForSelector("#load-failure:not([hidden])", { timeout: 20000 });
     const shown = await page.evaluate(() => ({

@@ -1,8 +1,9 @@
-// The page served from the built site on 127.0.0.1, opened in Debian's
-// headless Chromium through puppeteer-core (installed by npm ci beside the
-// build, named by VINTREL_WEB_NODE_MODULES).
+// The page served from the built site on 127.0.0.1, opened in a headless
+// browser through puppeteer-core (installed by npm ci beside the build, named by
+// VINTREL_WEB_NODE_MODULES): Debian's Chromium, or with
+// VINTREL_WEB_BROWSER=firefox Debian's Firefox ESR over WebDriver BiDi.
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { after, before } from "node:test";
+import { after } from "node:test";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -10,6 +11,13 @@ import path from "node:path";
 
 const site = process.env.VINTREL_WEB_SITE;
 const puppeteer = createRequire(path.join(process.env.VINTREL_WEB_NODE_MODULES ?? "", "x.js"))("puppeteer-core");
+
+export const browserName = process.env.VINTREL_WEB_BROWSER ?? "chromium";
+
+// For node:test's `skip`: false in Chromium, elsewhere why the case needs it.
+export function chromiumOnly(reason) {
+  return browserName === "chromium" ? false : `Chromium only: ${reason}`;
+}
 
 const types = {
   ".html": "text/html",
@@ -21,16 +29,19 @@ const types = {
 };
 
 // Serves the site; the files named in `missing` answer 404, as a broken
-// installation would.
-export async function serveSite(missing = []) {
+// installation would. `maxAge` lets the browser's HTTP cache keep the files as
+// an ordinary server would; setting `root` serves another folder from then on.
+export async function serveSite(missing = [], { root = site, maxAge } = {}) {
+  const served = { root };
+  const caching = maxAge === undefined ? {} : { "Cache-Control": `max-age=${maxAge}` };
   const server = createServer((request, response) => {
     const name = path.basename(new URL(request.url, "http://localhost").pathname);
     try {
       if (missing.includes(name)) {
         throw new Error("missing");
       }
-      const body = readFileSync(path.join(site, name));
-      response.writeHead(200, { "Content-Type": types[path.extname(name)] ?? "application/octet-stream" });
+      const body = readFileSync(path.join(served.root, name));
+      response.writeHead(200, { "Content-Type": types[path.extname(name)] ?? "application/octet-stream", ...caching });
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -38,17 +49,18 @@ export async function serveSite(missing = []) {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const close = () => {
+  served.url = `http://127.0.0.1:${server.address().port}/vintrel.html`;
+  served.close = () => {
     server.close();
     server.closeAllConnections();
   };
-  return { url: `http://127.0.0.1:${server.address().port}/vintrel.html`, close };
+  return served;
 }
 
 // Chromium in a language (its number format follows LANGUAGE), with a fresh
-// profile, offline.
-export async function launchChromium(language = "en-US") {
-  const profile = mkdtempSync(path.join(tmpdir(), "vintrel-chromium-"));
+// profile, offline; or Firefox, whose number format follows its preferences.
+export async function launchBrowser(language = "en-US", name = browserName) {
+  const profile = mkdtempSync(path.join(tmpdir(), `vintrel-${name}-`));
   const browser = await puppeteer.launch({
     executablePath: "/usr/bin/chromium",
     headless: true,
@@ -64,6 +76,13 @@ export async function launchChromium(language = "en-US") {
       "--disable-sync",
       `--lang=${language}`,
     ],
+    ...(name === "firefox" && {
+      browser: "firefox",
+      protocol: "webDriverBiDi",
+      executablePath: "/usr/bin/firefox-esr",
+      extraPrefsFirefox: { "intl.locale.requested": language, "intl.accept_languages": language },
+      args: [],
+    }),
   });
   return {
     browser,
@@ -83,18 +102,19 @@ export async function openPage(browser, url) {
   return page;
 }
 
-// One served site and one Chromium for the whole test file: `open()` gives a
-// new page on it, once the core has started it.
+// One served site and one browser for the whole test file, started by the
+// first case that runs: `open()` gives a new page on it, once the core has
+// started it.
 export function sharedPage() {
   let site;
-  let chromium;
-  before(async () => {
-    site = await serveSite();
-    chromium = await launchChromium();
-  });
+  let browser;
   after(async () => {
-    await chromium?.close();
+    await browser?.close();
     site?.close();
   });
-  return () => openPage(chromium.browser, site.url);
+  return async () => {
+    site ??= await serveSite();
+    browser ??= await launchBrowser();
+    return openPage(browser.browser, site.url);
+  };
 }
