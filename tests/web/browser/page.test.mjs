@@ -227,7 +227,7 @@ describe("a calculation", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");
     for (let i = 0; i < 2; ++i) {
-      await page.keyboard.press("Space");
+      await page.keyboard.press(" ");
       const state = await formState(page);
       assert.equal(state.focus, "calculate", `Space ${i + 1}`);
       assert.equal(state.editorRow, 6);
@@ -277,7 +277,9 @@ describe("clicks, taps and a pen on the table", () => {
   };
 
   for (const [pointer, press] of Object.entries(pointers)) {
-    const skip = pointer === "pen" && chromiumOnly("a pen is sent over CDP");
+    const skip =
+      (pointer === "pen" && chromiumOnly("a pen is sent over CDP")) ||
+      (pointer === "touch" && chromiumOnly("Firefox's WebDriver BiDi cannot synthesize a touch on a desktop"));
     test(`with a ${pointer}: a value cell becomes current, other cells change nothing`, { skip }, async () => {
       const page = await open();
       await page.setViewport({ width: 640, height: 720, hasTouch: pointer === "touch" });

@@ -45,7 +45,9 @@ function mark(name, version) {
       writeFileSync(name, text().replace("</title>", ` ${marker}</title>`));
       break;
     case ".css":
-      appendFileSync(name, `\n:root { --vintrel-test-version: "${marker}"; }\n`);
+    case ".in":
+      // Each style sheet in a property of its own, as both apply at once.
+      appendFileSync(name, `\n:root { --vintrel-test-${path.basename(name).split(".")[0]}: "${marker}"; }\n`);
       break;
     case ".js":
       appendFileSync(
@@ -75,13 +77,21 @@ function markedSite(version) {
   const dir = mkdtempSync(path.join(tmpdir(), `vintrel-version-${version}-`));
   cpSync(built, dir, { recursive: true });
   const page = ["vintrel.html", "vintrel.webmanifest"];
-  for (const file of files.filter((name) => !page.includes(name))) mark(path.join(dir, file), version);
+  const generated = [...page, "vintrel-form.css"];
+  for (const file of files.filter((name) => !generated.includes(name))) mark(path.join(dir, file), version);
+  // The form's style sheet is marked in its template, so that its address,
+  // which carries its hash, changes too.
+  const formTemplate = path.join(dir, "vintrel-form.css.in");
+  cpSync(path.join(sources, "web/vintrel-form.css.in"), formTemplate);
+  mark(formTemplate, version);
   execFileSync("python3", [
     path.join(sources, "web/make_page.py"),
     path.join(sources, "ui/main_window.ui"),
     path.join(sources, "web/vintrel.html.in"),
-    ...["vintrel.css", ...page].map((name) => path.join(dir, name)),
+    formTemplate,
+    ...["vintrel.css", "vintrel.html", "vintrel-form.css", "vintrel.webmanifest"].map((name) => path.join(dir, name)),
   ]);
+  rmSync(formTemplate);
   for (const file of page) mark(path.join(dir, file), version);
   const worker = path.join(dir, "service-worker.js");
   execFileSync("python3", [
@@ -110,7 +120,8 @@ async function versionsUsed(page) {
     const ran = self.vintrelTestVersions ?? [];
     const shown = {
       title: document.title,
-      style: getComputedStyle(document.documentElement).getPropertyValue("--vintrel-test-version"),
+      style: getComputedStyle(document.documentElement).getPropertyValue("--vintrel-test-vintrel"),
+      formStyle: getComputedStyle(document.documentElement).getPropertyValue("--vintrel-test-vintrel-form"),
     };
     for (const file of files.filter((name) => name.endsWith(".js"))) {
       shown[`${file} ran`] = ran.filter((entry) => entry.startsWith(`${file} `)).join();
