@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "shell/text_scaling.h"
+
 namespace vintrel {
 namespace {
 
@@ -20,13 +22,7 @@ qreal TextHeightAt(const QFont& font, int pixelsPerInch)
 
 }  // namespace
 
-int TextScale::Scaled(int length) const
-{
-    if (!ChangesSizes()) {
-        return length;
-    }
-    return qRound(length * textHeight / designTextHeight);
-}
+int TextScale::Scaled(int length) const { return text_scaling::ScaledLength(length, textHeight, designTextHeight); }
 
 TextScale ScreenTextScale(const QWidget& form, int designPixelsPerInch)
 {

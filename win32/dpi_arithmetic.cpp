@@ -23,12 +23,4 @@ int ScaledFontHeight(int designFontHeight, int pixelsPerInch, int designPixelsPe
     return MulDivRounded(designFontHeight, pixelsPerInch, designPixelsPerInch);
 }
 
-int ScaledLength(int length, int textHeight, int designTextHeight)
-{
-    if (textHeight == designTextHeight || designTextHeight <= 0) {
-        return length;
-    }
-    return MulDivRounded(length, textHeight, designTextHeight);
-}
-
 }  // namespace vintrel::dpi_arithmetic

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/turn_count.h"
+#include "shell/text_scaling.h"
 #include "shell/turn_count_announcement.h"
 #include "win32/dpi_arithmetic.h"
 #include "win32/form_description.h"
@@ -27,7 +28,7 @@ enum ControlId : int { kButton1Id = 1, kGdtValuesId, kMemo1Id };
 
 RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 {
-    const auto scale = [&](int length) { return dpi_arithmetic::ScaledLength(length, textHeight, form::kTextHeight); };
+    const auto scale = [&](int length) { return text_scaling::ScaledLength(length, textHeight, form::kTextHeight); };
     return {scale(bounds.left), scale(bounds.top), scale(bounds.left + bounds.width),
             scale(bounds.top + bounds.height)};
 }
@@ -36,8 +37,8 @@ RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 // with the frame Windows draws at `pixelsPerInch`.
 SIZE WindowSize(int textHeight, int pixelsPerInch)
 {
-    RECT frame = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
-                  dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    RECT frame = {0, 0, text_scaling::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                  text_scaling::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
     AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(pixelsPerInch));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }

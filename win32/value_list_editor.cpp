@@ -8,7 +8,7 @@
 
 #include "shell/editor_key.h"
 #include "shell/table_rules.h"
-#include "win32/dpi_arithmetic.h"
+#include "shell/text_scaling.h"
 #include "win32/editor_accessible.h"
 #include "win32/handles.h"
 #include "win32/text.h"
@@ -88,8 +88,8 @@ void TValueListEditor::SetKeyColumnWidth(int width)
 
 void TValueListEditor::ScaleCells(int textHeight)
 {
-    rowHeight_ = dpi_arithmetic::ScaledLength(form_description::kRowHeight, textHeight, form_description::kTextHeight);
-    keyColumnWidth_ = dpi_arithmetic::ScaledLength(keyColumnWidth_, textHeight, textHeight_);
+    rowHeight_ = text_scaling::ScaledLength(form_description::kRowHeight, textHeight, form_description::kTextHeight);
+    keyColumnWidth_ = text_scaling::ScaledLength(keyColumnWidth_, textHeight, textHeight_);
     textHeight_ = textHeight;
     FitValueColumn();
 }

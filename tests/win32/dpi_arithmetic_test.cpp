@@ -28,22 +28,5 @@ TEST(FormScaling, FontHeightsFollowThePixelsPerInchRoundedToTheNearestPixel)
     }
 }
 
-TEST(FormScaling, LengthsFollowTheRatioOfTextHeights)
-{
-    const ScaleCase cases[] = {
-        {"same text height: unchanged", 436, 13, 13, 436},
-        {"client width at 16/13", 436, 16, 13, 537},
-        {"client height at 16/13: 706.46 rounds down", 574, 16, 13, 706},
-        {"a half rounds up", 13, 15, 26, 8},
-        {"zero stays zero", 0, 16, 13, 0},
-        {"a negative position keeps its sign", -13, 15, 26, -8},
-        {"design height 0: unchanged", 436, 16, 0, 436},
-        {"smaller text shrinks", 528, 11, 13, 447},
-    };
-    for (const ScaleCase& c : cases) {
-        EXPECT_EQ(ScaledLength(c.length, c.numerator, c.denominator), c.scaled) << c.name;
-    }
-}
-
 }  // namespace
 }  // namespace vintrel::dpi_arithmetic
