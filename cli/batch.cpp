@@ -11,8 +11,8 @@
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
-#include "cli/turn_count_outcome.h"
 #include "shell/error_text.h"
+#include "shell/turn_count_outcome.h"
 
 namespace vintrel {
 namespace {

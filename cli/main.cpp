@@ -26,7 +26,7 @@
 #include "cli/command_line.h"
 #include "cli/help_text.h"
 #include "cli/regional_separator.h"
-#include "cli/turn_count_outcome.h"
+#include "shell/turn_count_outcome.h"
 
 namespace {
 

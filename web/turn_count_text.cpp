@@ -1,13 +1,10 @@
 #include "web/turn_count_text.h"
 
-#include <exception>
-
 #include <emscripten/val.h>
 
 #include "calc/decimal_separator.h"
-#include "calc/turn_count.h"
 #include "shell/application_title.h"
-#include "shell/error_text.h"
+#include "shell/turn_count_outcome.h"
 
 namespace vintrel::web {
 namespace {
@@ -25,14 +22,9 @@ TurnCountResult CalculateTurnCountText(const std::string& frequency, const std::
                                        const std::string& fluxDensity, const std::string& supplyVoltage,
                                        const std::string& dutyFactor)
 {
-    try {
-        const NumberText text = TurnCountText({frequency, coreArea, fluxDensity, supplyVoltage, dutyFactor});
-        return {true, std::string(text.View())};
-    } catch (...) {
-        TurnCountResult result{false, {}};
-        WithCurrentException([&](const std::exception& error) { result.text = ErrorBoxText(error); });
-        return result;
-    }
+    const TurnCountOutcome outcome =
+        CalculateTurnCountOutcome({frequency, coreArea, fluxDensity, supplyVoltage, dutyFactor});
+    return {outcome.computed, std::string(outcome.Text())};
 }
 
 std::string SetDecimalSeparatorSetting(const std::string& setting)
