@@ -12,47 +12,18 @@ needs a new address.
 import hashlib
 import html
 import json
+import os
 import string
 import sys
-import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
+from form_reader import Form  # noqa: E402
 
 
-def fail(message):
-    sys.exit("%s: %s" % (sys.argv[1], message))
-
-
-def widget(form, name):
-    found = form.find(".//widget[@name='%s']" % name)
-    if found is None:
-        fail("no widget " + name)
-    return found
-
-
-def prop(element, name):
-    found = element.find("property[@name='%s']" % name)
-    if found is None:
-        fail("%s has no property %s" % (element.get("name"), name))
-    return found
-
-
-def text(element, name):
-    return prop(element, name).find("string").text or ""
-
-
-def texts(element, name):
-    return [item.text or "" for item in prop(element, name).find("stringlist")]
-
-
-def number(element, name):
-    return int(prop(element, name).find("number").text)
-
-
-def place(element):
+def place(form, element):
     """The CSS declarations of a child widget's rectangle in the form's client
     area."""
-    rect = prop(element, "geometry").find("rect")
-    x, y, width, height = (int(rect.find(side).text) for side in ("x", "y", "width", "height"))
-    return "left: %dpx; top: %dpx; width: %dpx; height: %dpx;" % (x, y, width, height)
+    return "left: %dpx; top: %dpx; width: %dpx; height: %dpx;" % form.rect(element)
 
 
 def write_from_template(template_path, output_path, values):
@@ -70,40 +41,37 @@ def version_of(content):
 
 def main():
     form_path, page_template, style_template, style_sheet, page_path, style_path, manifest_path = sys.argv[1:]
-    form = ElementTree.parse(form_path).getroot().find("widget")
-    table = widget(form, "gdt_values")
-    client = prop(form, "geometry").find("rect")
-    client_width = int(client.find("width").text)
-    row_height = table.find("attribute[@name='verticalHeaderDefaultSectionSize']/number")
-    if row_height is None:
-        fail("gdt_values has no default row height")
+    form = Form(form_path)
+    window = form.window
+    table = form.widget("gdt_values")
+    _, _, client_width, client_height = form.rect(window)
     # The table's model: it goes into the core as the Qt form loads it there.
-    data = {"captions": texts(table, "TitleCaptions"), "lines": texts(table, "Strings")}
+    data = {"captions": form.texts(table, "TitleCaptions"), "lines": form.texts(table, "Strings")}
     form_style_version = write_from_template(style_template, style_path, {
         # The window, its 1 px border, the page's 8 px margins and a scroll bar.
         "window_fits": "%dpx" % (client_width + 2 + 16 + 16),
-        "client_size": "width: %dpx; height: %spx;" % (client_width, client.find("height").text),
-        "button_place": place(widget(form, "Button1")),
-        "grid_place": place(table),
-        "key_column_width": "%dpx" % number(table, "KeyColumnWidth"),
-        "row_height": "%spx" % row_height.text,
-        "help_place": place(widget(form, "Memo1")),
+        "client_size": "width: %dpx; height: %dpx;" % (client_width, client_height),
+        "button_place": place(form, form.widget("Button1")),
+        "grid_place": place(form, table),
+        "key_column_width": "%dpx" % form.number(table, "KeyColumnWidth"),
+        "row_height": "%dpx" % form.row_height(table),
+        "help_place": place(form, form.widget("Memo1")),
     })
     with open(style_sheet, "rb") as style:
         style_version = version_of(style.read())
     write_from_template(page_template, page_path, {
-        "title": html.escape(text(form, "windowTitle")),
-        "button": html.escape(text(widget(form, "Button1"), "text")),
-        "grid_name": html.escape(text(table, "accessibleName"), quote=True),
+        "title": html.escape(form.text(window, "windowTitle")),
+        "button": html.escape(form.text(form.widget("Button1"), "text")),
+        "grid_name": html.escape(form.text(table, "accessibleName"), quote=True),
         "rows": "\n".join("<tr><td></td><td></td></tr>" for _ in data["lines"]),
-        "help": html.escape(text(widget(form, "Memo1"), "plainText")),
+        "help": html.escape(form.text(form.widget("Memo1"), "plainText")),
         # "</" cannot end the script element early: JSON escapes it.
         "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),
         "style_version": style_version,
         "form_style_version": form_style_version,
     })
     manifest = {
-        "name": text(form, "windowTitle"),
+        "name": form.text(window, "windowTitle"),
         "start_url": "vintrel.html",
         "display": "standalone",
         "lang": "ru",

@@ -5,8 +5,11 @@ show one form.
 
     make_form_layout.py FORM.ui OUTPUT.h
 """
+import os
 import sys
-import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
+from form_reader import Form  # noqa: E402
 
 
 def wide(text):
@@ -14,31 +17,16 @@ def wide(text):
     return 'L"' + escaped + '"'
 
 
-def widget(form, name):
-    found = form.find(".//widget[@name='%s']" % name)
-    if found is None:
-        sys.exit("%s: no widget %s" % (sys.argv[1], name))
-    return found
-
-
-def prop(element, name):
-    found = element.find("property[@name='%s']" % name)
-    if found is None:
-        sys.exit("%s: %s has no property %s" % (sys.argv[1], element.get("name"), name))
-    return found
-
-
-def bounds(element):
-    rect = prop(element, "geometry").find("rect")
-    return "{%s, %s, %s, %s}" % tuple(rect.find(side).text for side in ("x", "y", "width", "height"))
+def bounds(form, element):
+    return "{%d, %d, %d, %d}" % form.rect(element)
 
 
 def main():
-    form = ElementTree.parse(sys.argv[1]).getroot().find("widget")
-    geometry = prop(form, "geometry").find("rect")
-    table = widget(form, "gdt_values")
-    help_lines = (prop(widget(form, "Memo1"), "plainText").find("string").text or "").split("\n")
-    row_height = table.find("attribute[@name='verticalHeaderDefaultSectionSize']/number").text
+    form = Form(sys.argv[1])
+    window = form.window
+    _, _, client_width, client_height = form.rect(window)
+    table = form.widget("gdt_values")
+    help_lines = form.text(form.widget("Memo1"), "plainText").split("\n")
     lines = [
         "// Made by win32/make_form_layout.py from ui/main_window.ui; do not edit.",
         "#pragma once",
@@ -50,22 +38,22 @@ def main():
         "",
         "namespace vintrel::form_description {",
         "",
-        "inline constexpr std::wstring_view kCaption = %s;" % wide(prop(form, "windowTitle").find("string").text),
-        "inline constexpr int kLeft = %s;" % prop(form, "Left").find("number").text,
-        "inline constexpr int kTop = %s;" % prop(form, "Top").find("number").text,
-        "inline constexpr int kClientWidth = %s;" % geometry.find("width").text,
-        "inline constexpr int kClientHeight = %s;" % geometry.find("height").text,
-        "inline constexpr int kPixelsPerInch = %s;" % prop(form, "PixelsPerInch").find("number").text,
+        "inline constexpr std::wstring_view kCaption = %s;" % wide(form.text(window, "windowTitle")),
+        "inline constexpr int kLeft = %s;" % form.number(window, "Left"),
+        "inline constexpr int kTop = %s;" % form.number(window, "Top"),
+        "inline constexpr int kClientWidth = %s;" % client_width,
+        "inline constexpr int kClientHeight = %s;" % client_height,
+        "inline constexpr int kPixelsPerInch = %s;" % form.number(window, "PixelsPerInch"),
         "",
-        "inline constexpr Bounds kButton1 = %s;" % bounds(widget(form, "Button1")),
-        "inline constexpr Bounds kGdtValues = %s;" % bounds(table),
-        "inline constexpr Bounds kMemo1 = %s;" % bounds(widget(form, "Memo1")),
+        "inline constexpr Bounds kButton1 = %s;" % bounds(form, form.widget("Button1")),
+        "inline constexpr Bounds kGdtValues = %s;" % bounds(form, table),
+        "inline constexpr Bounds kMemo1 = %s;" % bounds(form, form.widget("Memo1")),
         "",
         "inline constexpr std::wstring_view kButton1Caption = %s;"
-        % wide(prop(widget(form, "Button1"), "text").find("string").text),
-        "inline constexpr std::wstring_view kGdtValuesName = %s;" % wide(prop(table, "accessibleName").find("string").text),
-        "inline constexpr int kKeyColumnWidth = %s;" % prop(table, "KeyColumnWidth").find("number").text,
-        "inline constexpr int kRowHeight = %s;" % row_height,
+        % wide(form.text(form.widget("Button1"), "text")),
+        "inline constexpr std::wstring_view kGdtValuesName = %s;" % wide(form.text(table, "accessibleName")),
+        "inline constexpr int kKeyColumnWidth = %s;" % form.number(table, "KeyColumnWidth"),
+        "inline constexpr int kRowHeight = %d;" % form.row_height(table),
         "",
         "inline constexpr std::array<std::wstring_view, %d> kHelpLines = {" % len(help_lines),
     ]

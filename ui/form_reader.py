@@ -1,0 +1,54 @@
+"""Reads the Designer form ui/main_window.ui for the programs that are built
+from it without Qt (the Windows program and the browser page). Whatever it
+misses it names, with the form's path, and ends the build.
+
+    form = Form(path)
+    table = form.widget("gdt_values")
+    form.text(table, "accessibleName"), form.number(table, "KeyColumnWidth"), ...
+"""
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+class Form:
+    def __init__(self, path):
+        self.path = path
+        self.window = ElementTree.parse(path).getroot().find("widget")
+        if self.window is None:
+            self.fail("no window widget")
+
+    def fail(self, message):
+        sys.exit("%s: %s" % (self.path, message))
+
+    def widget(self, name):
+        found = self.window.find(".//widget[@name='%s']" % name)
+        if found is None:
+            self.fail("no widget " + name)
+        return found
+
+    def value(self, element, name, kind):
+        """The <kind> of a widget's property `name`."""
+        found = element.find("property[@name='%s']/%s" % (name, kind))
+        if found is None:
+            self.fail("%s has no %s property %s" % (element.get("name"), kind, name))
+        return found
+
+    def text(self, element, name):
+        return self.value(element, name, "string").text or ""
+
+    def texts(self, element, name):
+        return [item.text or "" for item in self.value(element, name, "stringlist")]
+
+    def number(self, element, name):
+        return int(self.value(element, name, "number").text)
+
+    def rect(self, element):
+        """(x, y, width, height) of a widget's geometry."""
+        rect = self.value(element, "geometry", "rect")
+        return tuple(int(rect.find(side).text) for side in ("x", "y", "width", "height"))
+
+    def row_height(self, table):
+        found = table.find("attribute[@name='verticalHeaderDefaultSectionSize']/number")
+        if found is None:
+            self.fail("%s has no default row height" % table.get("name"))
+        return int(found.text)
