@@ -103,18 +103,26 @@ export async function openPage(browser, url) {
 }
 
 // One served site and one browser for the whole test file, started by the
-// first case that runs: `open()` gives a new page on it, once the core has
-// started it.
-export function sharedPage() {
+// first case that asks: `shared()` gives the browser and the page's address.
+export function sharedSite() {
   let site;
-  let browser;
+  let launched;
   after(async () => {
-    await browser?.close();
+    await launched?.close();
     site?.close();
   });
   return async () => {
     site ??= await serveSite();
-    browser ??= await launchBrowser();
-    return openPage(browser.browser, site.url);
+    launched ??= await launchBrowser();
+    return { browser: launched.browser, url: site.url };
+  };
+}
+
+// The same, where `open()` gives a new page on it, once the core has started it.
+export function sharedPage() {
+  const shared = sharedSite();
+  return async () => {
+    const { browser, url } = await shared();
+    return openPage(browser, url);
   };
 }

@@ -1,25 +1,16 @@
 // The page under its own content security policy: it works with nothing
 // refused, and what the policy is there to stop is refused.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { launchBrowser, serveSite } from "./browsers.mjs";
+import { sharedSite } from "./browsers.mjs";
 
-let site;
-let chromium;
-before(async () => {
-  site = await serveSite();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  site?.close();
-});
+const shared = sharedSite();
 
 // A page that records, from its first script on, every violation of the
 // policy, and every error the browser logs.
 async function openWatched() {
-  const page = await chromium.browser.newPage();
+  const page = await (await shared()).browser.newPage();
   await page.setViewport({ width: 640, height: 720 });
   const errors = [];
   page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
@@ -30,7 +21,7 @@ async function openWatched() {
       window.violations.push(`${event.effectiveDirective} ${event.blockedURI}`),
     );
   });
-  await page.goto(site.url);
+  await page.goto((await shared()).url);
   // A refusal can keep the page from ever being ready: it is shown then.
   await page.waitForFunction(() => document.body.classList.contains("ready") || window.violations.length > 0);
   return { page, errors };

@@ -3,9 +3,9 @@
 // taps and keys.
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { launchBrowser, serveSite } from "./browsers.mjs";
+import { sharedSite } from "./browsers.mjs";
 
 const screens = [
   {
@@ -22,21 +22,12 @@ const screens = [
   { name: "a window zoomed to 400 %, 320 × 256", width: 320, height: 256, touch: false },
 ];
 
-let site;
-let chromium;
-before(async () => {
-  site = await serveSite();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  site?.close();
-});
+const shared = sharedSite();
 
 async function openOn(screen) {
-  const page = await chromium.browser.newPage();
+  const page = await (await shared()).browser.newPage();
   await page.emulate({
-    userAgent: await chromium.browser.userAgent(),
+    userAgent: await (await shared()).browser.userAgent(),
     viewport: {
       width: screen.width,
       height: screen.height,
@@ -45,7 +36,7 @@ async function openOn(screen) {
       deviceScaleFactor: screen.touch ? 2 : 1,
     },
   });
-  await page.goto(site.url);
+  await page.goto((await shared()).url);
   await page.waitForSelector("body.ready");
   return page;
 }
