@@ -147,13 +147,15 @@ def hear(command, actions, scratch):
 
 def check(steps, heard):
     """Prints each step with what Orca said and returns the number of steps
-    that failed. steps are (what the user did, phrases Orca must say); saying
-    the name of a field that no phrase holds fails the step too: a stale name
-    is worse than none, and a move must name only the row it lands on."""
+    that failed. steps are (what the user did, phrases Orca must say, the
+    field of the row it lands on); saying the name of any other field that no
+    phrase holds fails the step too: a stale name is worse than none, and a
+    move must name only the row it lands on."""
     failures = 0
     for (action, expected, landed), said in zip(steps, heard):
         missing = [phrase for phrase in expected if not any(phrase in text for text in said)]
-        stale = [field for field in FIELDS if field != landed and any(field in text for text in said)]
+        stale = [field for field in FIELDS if field != landed and any(field in text for text in said)
+                 and not any(field in phrase for phrase in expected)]
         ok = not missing and not stale
         failures += not ok
         print(f"{'ok  ' if ok else 'FAIL'} {' '.join(action):16} {' | '.join(said)}")
