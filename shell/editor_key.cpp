@@ -20,4 +20,19 @@ EditorKey EditorKeyOf(int code, const EditorKeyCodes& codes)
     return EditorKey::Other;
 }
 
+ButtonKey ButtonKeyOf(int code, const ButtonKeyCodes& codes)
+{
+    const std::pair<int, ButtonKey> keys[] = {
+        {codes.enter, ButtonKey::Press},        {codes.keypadEnter, ButtonKey::Press},
+        {codes.right, ButtonKey::FocusNext},    {codes.down, ButtonKey::FocusNext},
+        {codes.left, ButtonKey::FocusPrevious}, {codes.up, ButtonKey::FocusPrevious},
+    };
+    for (const auto& [keyCode, key] : keys) {
+        if (keyCode == code) {
+            return key;
+        }
+    }
+    return ButtonKey::Other;
+}
+
 }  // namespace vintrel

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "shell/editor_key.h"
+
 namespace vintrel {
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
@@ -12,20 +14,19 @@ TButton::TButton(QWidget* parent) : QPushButton(parent)
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    static constexpr ButtonKeyCodes kKeys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right,
+                                             Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Up};
+    switch (ButtonKeyOf(event->key(), kKeys)) {
+    case ButtonKey::Press:
         click();
         break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    case ButtonKey::FocusNext:
         focusNextChild();
         break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    case ButtonKey::FocusPrevious:
         focusPreviousChild();
         break;
-    default:
+    case ButtonKey::Other:
         QPushButton::keyPressEvent(event);
         return;
     }
