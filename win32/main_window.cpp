@@ -9,6 +9,7 @@
 #include "win32/dpi_arithmetic.h"
 #include "win32/form_description.h"
 #include "win32/screen_reader_notice.h"
+#include "win32/screen_resolution.h"
 #include "win32/text.h"
 #include "win32/win32_error.h"
 #include "win32/window_position.h"
@@ -36,9 +37,9 @@ RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 // with the frame Windows draws at `pixelsPerInch`.
 SIZE WindowSize(int textHeight, int pixelsPerInch)
 {
-    RECT frame = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
-                  dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(pixelsPerInch));
+    const RECT client = {0, 0, dpi_arithmetic::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                         dpi_arithmetic::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    const RECT frame = screen_resolution::WindowRectAround(client, kWindowStyle, kWindowExStyle, pixelsPerInch);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -118,7 +119,7 @@ TForm1::TForm1(TApplication& application) : application_(application)
     CreateControls();
     LeaveOnlyCloseInWindowMenu();
 
-    const int pixelsPerInch = static_cast<int>(GetDpiForWindow(Handle()));
+    const int pixelsPerInch = screen_resolution::PixelsPerInchOf(Handle());
     const SIZE size = WindowSize(LayOut(pixelsPerInch), pixelsPerInch);
     const POINT position = PositionInside(WorkAreaOf(Handle()), {form::kLeft, form::kTop}, size);
     SetWindowPos(Handle(), nullptr, position.x, position.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
