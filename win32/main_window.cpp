@@ -1,6 +1,5 @@
 #include "win32/main_window.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -24,7 +23,9 @@ constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 
-enum ControlId : int { kButton1Id = 1, kGdtValuesId, kMemo1Id };
+// Above the ids the system's dialog handling sends for Enter and Esc (IDOK,
+// IDCANCEL and the others), so that neither presses the button.
+enum ControlId : int { kButton1Id = 101, kGdtValuesId, kMemo1Id };
 
 RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 {
@@ -224,6 +225,9 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
+    case WM_NEXTDLGCTL:
+        OnNextControl(wParam, LOWORD(lParam) != 0);
+        return 0;
     case WM_GETDPISCALEDSIZE:
         *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(static_cast<int>(wParam));
         return TRUE;
@@ -273,54 +277,34 @@ void TForm1::RestoreFocus()
     }
 }
 
-void TForm1::FocusNextControl(bool forward)
+// What a dialog box does on it. The system's dialog handling asks for it on
+// the arrow keys on the button, naming the control; the help text, a
+// multi-line EDIT, asks for it on Tab, naming the direction.
+void TForm1::OnNextControl(WPARAM control, bool named)
 {
-    const std::array<HWND, 3> tabOrder = {handles_.button1, gdt_values_.Handle(), handles_.memo1};
-    const HWND focus = GetFocus();
-    std::size_t current = 0;
-    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
-        if (tabOrder[i] == focus || IsChild(tabOrder[i], focus)) {
-            current = i;
-        }
+    const HWND next = named ? reinterpret_cast<HWND>(control) : GetNextDlgTabItem(Handle(), GetFocus(), control != 0);
+    if (next) {
+        SetFocus(next);
     }
-    const std::size_t next = (current + (forward ? 1 : tabOrder.size() - 1)) % tabOrder.size();
-    SetFocus(tabOrder[next]);
 }
 
-// Tab and Shift+Tab move the focus through the controls; on the button, so do
-// the arrow keys, and Enter presses it. Everything else belongs to the control.
+// The system's dialog handling (IsDialogMessageW, in the application's event
+// loop) moves the focus on Tab and on the arrow keys on the button, and Space
+// presses the button. The form needs two keys more: Enter presses the button
+// when it has the focus, although it is not the default button that the
+// system would press from anywhere; Esc on the help text does nothing, where a
+// multi-line EDIT would close the window.
 bool TForm1::IsDialogKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || !Handle() || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))) {
+    if (message.message != WM_KEYDOWN) {
         return false;
     }
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (message.wParam == VK_TAB) {
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
-            return false;
-        }
-        FocusNextControl(!shift);
-        return true;
-    }
-    if (GetFocus() != handles_.button1) {
-        return false;
-    }
-    switch (message.wParam) {
-    case VK_RIGHT:
-    case VK_DOWN:
-        FocusNextControl(true);
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-        FocusNextControl(false);
-        return true;
-    case VK_RETURN:
+    if (message.wParam == VK_RETURN && message.hwnd == handles_.button1) {
         SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(kButton1Id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(handles_.button1));
         return true;
-    default:
-        return false;
     }
+    return message.wParam == VK_ESCAPE && message.hwnd == handles_.memo1;
 }
 
 }  // namespace vintrel
