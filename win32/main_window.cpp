@@ -1,5 +1,7 @@
 #include "win32/main_window.h"
 
+#include <commctrl.h>
+
 #include <string>
 #include <utility>
 
@@ -26,6 +28,22 @@ constexpr DWORD kWindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_
 // Above the ids the system's dialog handling sends for Enter and Esc (IDOK,
 // IDCANCEL and the others), so that neither presses the button.
 enum ControlId : int { kButton1Id = 101, kGdtValuesId, kMemo1Id };
+
+constexpr UINT_PTR kHelpTextSubclass = 1;
+
+// The system's dialog handling selects the whole text of an edit box the
+// focus arrives in (DLGC_HASSETSEL), as text to replace; the help text is
+// read, from its first line, with the caret where it was.
+LRESULT CALLBACK HelpTextProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept
+{
+    LRESULT result = DefSubclassProc(memo, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) {
+        result &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(memo, HelpTextProcedure, kHelpTextSubclass);
+    }
+    return result;
+}
 
 RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 {
@@ -152,6 +170,7 @@ void TForm1::CreateControls()
     handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
                                    designed(form::kMemo1), Handle(), kMemo1Id);
     SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(handles_.memo1, HelpTextProcedure, kHelpTextSubclass, 0);
     SetWindowTextW(handles_.memo1, HelpText().c_str());
 }
 
@@ -290,9 +309,10 @@ void TForm1::OnNextControl(WPARAM control, bool named)
 
 // The system's dialog handling (IsDialogMessageW, in the application's event
 // loop) moves the focus on Tab and on the arrow keys on the button, and Space
-// presses the button. The form needs two keys more: Enter presses the button
-// when it has the focus, although it is not the default button that the
-// system would press from anywhere; Esc on the help text does nothing, where a
+// presses the button. The form needs two keys more, and the help text's
+// procedure a third thing (HelpTextProcedure): Enter presses the button when
+// it has the focus, although it is not the default button that the system
+// would press from anywhere; Esc on the help text does nothing, where a
 // multi-line EDIT would close the window.
 bool TForm1::IsDialogKey(const MSG& message)
 {

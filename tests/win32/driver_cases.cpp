@@ -143,6 +143,37 @@ void KeysPressTheButtonOnlyWhenItHasTheFocus(const Paths& paths)
     }
 }
 
+// The help text is read from its first line, with a caret, however the focus
+// arrives: nothing of it is selected.
+void TheHelpTextTakesTheFocusWithNothingSelected(const Paths& paths)
+{
+    const FocusCase cases[] = {
+        {"Shift+Tab from the button", VK_TAB, {VK_SHIFT}, &MainWindow::memo},
+        {"Tab to the button", VK_TAB, {}, &MainWindow::button},
+        {"Tab to the table", VK_TAB, {}, &MainWindow::editor},
+        {"Tab from the table", VK_TAB, {}, &MainWindow::memo},
+        {"Tab to the button again", VK_TAB, {}, &MainWindow::button},
+        {"Left on the button", VK_LEFT, {}, &MainWindow::memo},
+    };
+    Program program(paths.program);
+    MainWindow window(program);
+    for (const FocusCase& c : cases) {
+        Press(c.key, c.modifiers);
+        const HWND expected = window.*c.expected;
+        Check(WaitUntil([&] { return program.Focus() == expected; }), std::string("focus after ") + c.name);
+        if (expected != window.memo) {
+            continue;
+        }
+        const auto selection = static_cast<DWORD>(SendMessageW(window.memo, EM_GETSEL, 0, 0));
+        Check(LOWORD(selection) == HIWORD(selection), std::string(c.name) + ": selection " +
+                                                          std::to_string(LOWORD(selection)) + " to " +
+                                                          std::to_string(HIWORD(selection)));
+        Check(SendMessageW(window.memo, EM_GETFIRSTVISIBLELINE, 0, 0) == 0,
+              std::string(c.name) + ": the help text is scrolled");
+    }
+    CloseAndExpectExitCodeZero(program, window.form);
+}
+
 void TypedTextIsUsedWithoutLeavingTheCell(const Paths& paths)
 {
     Program program(paths.program);
@@ -521,6 +552,7 @@ const Case kCases[] = {
     {"Enter after start computes the default turn count", EnterAfterStartComputes},
     {"focus moves between the controls", FocusMovesBetweenTheControls},
     {"keys press the button only when it has the focus", KeysPressTheButtonOnlyWhenItHasTheFocus},
+    {"the help text takes the focus with nothing selected", TheHelpTextTakesTheFocusWithNothingSelected},
     {"typed text is used without leaving the cell", TypedTextIsUsedWithoutLeavingTheCell},
     {"Esc restores the loaded text", EscRestoresTheLoadedText},
     {"table keys move between rows 1 to 6", TableKeysMoveBetweenRowsOneToSix},
