@@ -147,7 +147,9 @@ void TApplication::Run()
             break;
         }
         Guarded([&] {
-            if (!mainForm_->IsDialogKey(message)) {
+            // The form's own keys, then the system's dialog keys, which the
+            // form takes from it as a window with WS_EX_CONTROLPARENT.
+            if (!mainForm_->IsDialogKey(message) && !IsDialogMessageW(mainForm_->Handle(), &message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
@@ -216,6 +218,14 @@ int TApplication::MessageBox(const std::wstring& text, const std::wstring& capti
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }
+
+bool TApplication::UseCom()
+{
+    if (!com_) {
+        com_.emplace();
+    }
+    return com_->Usable();
+}
 
 void TApplication::ReadDecimalSeparator()
 {

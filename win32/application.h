@@ -4,10 +4,12 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "win32/base_window.h"
+#include "win32/com_apartment.h"
 #include "win32/form.h"
 #include "win32/handles.h"
 
@@ -50,6 +52,11 @@ public:
     // Asks the event loop to end after the messages already queued.
     void Terminate();
 
+    // Starts COM on the program's thread at the first call, which a screen
+    // reader's first request makes, for the rest of the program; true when it
+    // can be used.
+    bool UseCom();
+
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -64,6 +71,9 @@ private:
     UINT taskbarCreatedMessage_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    // Before the forms, so that it ends after them and the objects they
+    // handed to screen readers.
+    std::optional<ComApartment> com_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

@@ -11,9 +11,10 @@ public:
 
     virtual HWND Handle() const = 0;
 
-    // Offered every keyboard message of the thread before it is delivered:
-    // the window's own keys (moving the focus between its controls, Enter on
-    // a button). True when it used the message up.
+    // Offered every message of the thread before the system's dialog
+    // handling for the window (IsDialogMessageW) and its delivery: the keys
+    // the window handles beyond what the system does. True when it used the
+    // message up.
     virtual bool IsDialogKey(const MSG& message) = 0;
 };
 

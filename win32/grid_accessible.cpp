@@ -253,9 +253,15 @@ HRESULT GridAccessible::get_accFocus(VARIANT* focus)
             return S_FALSE;
         }
         if (HasFocus(grid.Editor())) {
-            focus->vt = VT_DISPATCH;
-            return AccessibleObjectFromWindow(grid.Editor(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IDispatch),
-                                              reinterpret_cast<void**>(&focus->pdispVal));
+            IDispatch* editor = nullptr;
+            const HRESULT result = AccessibleObjectFromWindow(grid.Editor(), static_cast<DWORD>(OBJID_CLIENT),
+                                                              __uuidof(IDispatch), reinterpret_cast<void**>(&editor));
+            // A failure leaves the answer empty, not a dispatch pointer to nothing.
+            if (SUCCEEDED(result) && editor) {
+                focus->vt = VT_DISPATCH;
+                focus->pdispVal = editor;
+            }
+            return result;
         }
         if (HasFocus(grid.Handle())) {
             *focus = ChildIdVariant(CHILDID_SELF);

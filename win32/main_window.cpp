@@ -1,15 +1,18 @@
 #include "win32/main_window.h"
 
-#include <array>
+#include <commctrl.h>
+
 #include <string>
 #include <utility>
 
 #include "calc/turn_count.h"
+#include "shell/editor_key.h"
 #include "shell/text_scaling.h"
 #include "shell/turn_count_announcement.h"
 #include "win32/dpi_arithmetic.h"
 #include "win32/form_description.h"
 #include "win32/screen_reader_notice.h"
+#include "win32/screen_resolution.h"
 #include "win32/text.h"
 #include "win32/win32_error.h"
 #include "win32/window_position.h"
@@ -24,7 +27,25 @@ constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 
-enum ControlId : int { kButton1Id = 1, kGdtValuesId, kMemo1Id };
+// Above the ids the system's dialog handling sends for Enter and Esc (IDOK,
+// IDCANCEL and the others), so that neither presses the button.
+enum ControlId : int { kButton1Id = 101, kGdtValuesId, kMemo1Id };
+
+constexpr UINT_PTR kHelpTextSubclass = 1;
+
+// The system's dialog handling selects the whole text of an edit box the
+// focus arrives in (DLGC_HASSETSEL), as text to replace; the help text is
+// read, from its first line, with the caret where it was.
+LRESULT CALLBACK HelpTextProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept
+{
+    LRESULT result = DefSubclassProc(memo, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) {
+        result &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(memo, HelpTextProcedure, kHelpTextSubclass);
+    }
+    return result;
+}
 
 RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 {
@@ -37,9 +58,9 @@ RECT ScaledBounds(const form::Bounds& bounds, int textHeight)
 // with the frame Windows draws at `pixelsPerInch`.
 SIZE WindowSize(int textHeight, int pixelsPerInch)
 {
-    RECT frame = {0, 0, text_scaling::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
-                  text_scaling::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(pixelsPerInch));
+    const RECT client = {0, 0, text_scaling::ScaledLength(form::kClientWidth, textHeight, form::kTextHeight),
+                         text_scaling::ScaledLength(form::kClientHeight, textHeight, form::kTextHeight)};
+    const RECT frame = screen_resolution::WindowRectAround(client, kWindowStyle, kWindowExStyle, pixelsPerInch);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -119,7 +140,7 @@ TForm1::TForm1(TApplication& application) : application_(application)
     CreateControls();
     LeaveOnlyCloseInWindowMenu();
 
-    const int pixelsPerInch = static_cast<int>(GetDpiForWindow(Handle()));
+    const int pixelsPerInch = screen_resolution::PixelsPerInchOf(Handle());
     const SIZE size = WindowSize(LayOut(pixelsPerInch), pixelsPerInch);
     const POINT position = PositionInside(WorkAreaOf(Handle()), {form::kLeft, form::kTop}, size);
     SetWindowPos(Handle(), nullptr, position.x, position.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -151,6 +172,7 @@ void TForm1::CreateControls()
     handles_.memo1 = CreateControl(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_MULTILINE | ES_READONLY,
                                    designed(form::kMemo1), Handle(), kMemo1Id);
     SendMessageW(handles_.memo1, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(handles_.memo1, HelpTextProcedure, kHelpTextSubclass, 0);
     SetWindowTextW(handles_.memo1, HelpText().c_str());
 }
 
@@ -224,6 +246,9 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
+    case WM_NEXTDLGCTL:
+        OnNextControl(wParam, LOWORD(lParam) != 0);
+        return 0;
     case WM_GETDPISCALEDSIZE:
         *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(static_cast<int>(wParam));
         return TRUE;
@@ -273,54 +298,37 @@ void TForm1::RestoreFocus()
     }
 }
 
-void TForm1::FocusNextControl(bool forward)
+// What a dialog box does on it. The system's dialog handling asks for it on
+// the arrow keys on the button, naming the control; the help text, a
+// multi-line EDIT, asks for it on Tab, naming the direction.
+void TForm1::OnNextControl(WPARAM control, bool named)
 {
-    const std::array<HWND, 3> tabOrder = {handles_.button1, gdt_values_.Handle(), handles_.memo1};
-    const HWND focus = GetFocus();
-    std::size_t current = 0;
-    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
-        if (tabOrder[i] == focus || IsChild(tabOrder[i], focus)) {
-            current = i;
-        }
+    const HWND next = named ? reinterpret_cast<HWND>(control) : GetNextDlgTabItem(Handle(), GetFocus(), control != 0);
+    if (next) {
+        SetFocus(next);
     }
-    const std::size_t next = (current + (forward ? 1 : tabOrder.size() - 1)) % tabOrder.size();
-    SetFocus(tabOrder[next]);
 }
 
-// Tab and Shift+Tab move the focus through the controls; on the button, so do
-// the arrow keys, and Enter presses it. Everything else belongs to the control.
+// The system's dialog handling (IsDialogMessageW, in the application's event
+// loop) moves the focus on Tab and on the arrow keys on the button, and Space
+// presses the button. The form needs two keys more, and the help text's
+// procedure a third thing (HelpTextProcedure): Enter presses the button when
+// it has the focus, although it is not the default button that the system
+// would press from anywhere; Esc on the help text does nothing, where a
+// multi-line EDIT would close the window.
 bool TForm1::IsDialogKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || !Handle() || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))) {
+    if (message.message != WM_KEYDOWN) {
         return false;
     }
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (message.wParam == VK_TAB) {
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
-            return false;
-        }
-        FocusNextControl(!shift);
-        return true;
-    }
-    if (GetFocus() != handles_.button1) {
-        return false;
-    }
-    switch (message.wParam) {
-    case VK_RIGHT:
-    case VK_DOWN:
-        FocusNextControl(true);
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-        FocusNextControl(false);
-        return true;
-    case VK_RETURN:
+    static constexpr ButtonKeyCodes kButtonKeys = {VK_RETURN, VK_RETURN, VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP};
+    if (message.hwnd == handles_.button1 &&
+        ButtonKeyOf(static_cast<int>(message.wParam), kButtonKeys) == ButtonKey::Press) {
         SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(kButton1Id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(handles_.button1));
         return true;
-    default:
-        return false;
     }
+    return message.wParam == VK_ESCAPE && message.hwnd == handles_.memo1;
 }
 
 }  // namespace vintrel

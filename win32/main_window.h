@@ -38,7 +38,7 @@ private:
     void OnCommand(WORD id, WORD code);
     void OnActivate(WORD state, bool minimized);
     void RestoreFocus();
-    void FocusNextControl(bool forward);
+    void OnNextControl(WPARAM control, bool named);
 
     TApplication& application_;
     Handles handles_;

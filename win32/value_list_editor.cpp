@@ -9,6 +9,7 @@
 #include "shell/editor_key.h"
 #include "shell/table_rules.h"
 #include "shell/text_scaling.h"
+#include "win32/application.h"
 #include "win32/editor_accessible.h"
 #include "win32/handles.h"
 #include "win32/text.h"
@@ -188,6 +189,12 @@ LRESULT TValueListEditor::HandleEditorMessage(HWND editor, UINT message, WPARAM 
         return 0;
     case WM_GETOBJECT:
         return AnswerAccessibilityRequest(editor, wParam, lParam);
+    case WM_GETDLGCODE:
+        // Esc restores the cell's text: the editor's key, not the window's.
+        if (wParam == VK_ESCAPE) {
+            return DefSubclassProc(editor, message, wParam, lParam) | DLGC_WANTMESSAGE;
+        }
+        break;
     case WM_CHAR:
         // Handled as keys above, or not at all in a single line: no beep.
         if (wParam == VK_ESCAPE || wParam == L'\t' || wParam == L'\r' || wParam == L'\n') {
@@ -342,14 +349,12 @@ void TValueListEditor::OnRowMoved(int row)
 // other object the system makes.
 LRESULT TValueListEditor::AnswerAccessibilityRequest(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+    // Handing an object to another process needs COM on this thread; where it
+    // cannot run, the client gets the system's object.
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || !Application || !Application->UseCom()) {
         return window == Handle() ? DefWindowProcW(window, WM_GETOBJECT, wParam, lParam)
                                   : DefSubclassProc(window, WM_GETOBJECT, wParam, lParam);
     }
-    // Handing an object to another process needs COM on this thread; where it
-    // cannot start, LresultFromObject reports that to the client.
-    static const HRESULT comStarted = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)comStarted;
     if (!accessible_) {
         accessible_ = GridAccessible::ForTable(*this);
     }

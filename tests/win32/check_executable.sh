@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a Windows user gets: one file under 1 MiB that imports only DLLs that
 # ship with Windows, with its icon and its application manifest, which names
-# the project's VERSION (padded to Windows' four numbers).
+# the project's VERSION (padded to Windows' four numbers) and the versions of
+# Windows it is made for.
 #   check_executable.sh OBJDUMP EXECUTABLE VERSION
 set -euo pipefail
 objdump=$1 exe=$2 version=$3
@@ -30,5 +31,10 @@ while [ ${#numbers[@]} -lt 4 ]; do numbers+=(0); done
 manifest_version=$(IFS=.; echo "${numbers[*]}")
 for needed in "name=\"Vintrel\" version=\"$manifest_version\"" 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '>true/pm</dpiAware>' '>PerMonitorV2</dpiAwareness>'; do
     grep -qaF "$needed" "$exe" || fail "the manifest lacks $needed"
+done
+# Windows 7, 8, 8.1, and 10 and 11, each of which then runs it as made for it.
+for system in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+    1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    grep -qaF "<supportedOS Id=\"{$system}\"/>" "$exe" || fail "the manifest does not name the system $system"
 done
 exit $failed

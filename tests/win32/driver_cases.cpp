@@ -98,6 +98,82 @@ void FocusMovesBetweenTheControls(const Paths& paths)
     CloseAndExpectExitCodeZero(program, window.form);
 }
 
+struct ButtonKeyCase {
+    const char* name;
+    // Shift+Tab from the button, which has the focus at start: none, or to
+    // the help text.
+    bool onHelpText;
+    bool intoTable;
+    WORD key;
+    bool computes;
+};
+
+// Enter and Space press the button when it has the focus, and no key does
+// elsewhere: it is not the window's default button, and Esc is no Cancel.
+void KeysPressTheButtonOnlyWhenItHasTheFocus(const Paths& paths)
+{
+    const ButtonKeyCase cases[] = {
+        {"Space on the button", false, false, VK_SPACE, true},
+        {"Esc on the button", false, false, VK_ESCAPE, false},
+        {"Enter in the table", false, true, VK_RETURN, false},
+        {"Enter on the help text", true, false, VK_RETURN, false},
+        {"Esc on the help text", true, false, VK_ESCAPE, false},
+    };
+    for (const ButtonKeyCase& c : cases) {
+        Program program(paths.program);
+        MainWindow window(program);
+        if (c.onHelpText) {
+            Press(VK_TAB, {VK_SHIFT});
+            Check(WaitUntil([&] { return program.Focus() == window.memo; }), std::string(c.name) + ": no focus");
+        }
+        if (c.intoTable) {
+            window.TabIntoTable();
+        }
+        Press(c.key);
+        std::this_thread::sleep_for(kSettleTime);
+        Check(IsWindowVisible(window.form), std::string(c.name) + ": the window closed");
+        Check(program.ErrorBoxes().empty(), std::string(c.name) + ": an error box appeared");
+        if (c.onHelpText) {
+            // Back to the button, from which Tab reaches the table.
+            Press(VK_TAB);
+            Check(WaitUntil([&] { return program.Focus() == window.button; }), std::string(c.name) + ": no way back");
+        }
+        window.ExpectTurnCount(c.computes ? kDefaultTurnCount : kNotYetCalculated);
+        CloseAndExpectExitCodeZero(program, window.form);
+    }
+}
+
+// The help text is read from its first line, with a caret, however the focus
+// arrives: nothing of it is selected.
+void TheHelpTextTakesTheFocusWithNothingSelected(const Paths& paths)
+{
+    const FocusCase cases[] = {
+        {"Shift+Tab from the button", VK_TAB, {VK_SHIFT}, &MainWindow::memo},
+        {"Tab to the button", VK_TAB, {}, &MainWindow::button},
+        {"Tab to the table", VK_TAB, {}, &MainWindow::editor},
+        {"Tab from the table", VK_TAB, {}, &MainWindow::memo},
+        {"Tab to the button again", VK_TAB, {}, &MainWindow::button},
+        {"Left on the button", VK_LEFT, {}, &MainWindow::memo},
+    };
+    Program program(paths.program);
+    MainWindow window(program);
+    for (const FocusCase& c : cases) {
+        Press(c.key, c.modifiers);
+        const HWND expected = window.*c.expected;
+        Check(WaitUntil([&] { return program.Focus() == expected; }), std::string("focus after ") + c.name);
+        if (expected != window.memo) {
+            continue;
+        }
+        const auto selection = static_cast<DWORD>(SendMessageW(window.memo, EM_GETSEL, 0, 0));
+        Check(LOWORD(selection) == HIWORD(selection), std::string(c.name) + ": selection " +
+                                                          std::to_string(LOWORD(selection)) + " to " +
+                                                          std::to_string(HIWORD(selection)));
+        Check(SendMessageW(window.memo, EM_GETFIRSTVISIBLELINE, 0, 0) == 0,
+              std::string(c.name) + ": the help text is scrolled");
+    }
+    CloseAndExpectExitCodeZero(program, window.form);
+}
+
 void TypedTextIsUsedWithoutLeavingTheCell(const Paths& paths)
 {
     Program program(paths.program);
@@ -475,6 +551,8 @@ const Case kCases[] = {
     {"start state", StartState},
     {"Enter after start computes the default turn count", EnterAfterStartComputes},
     {"focus moves between the controls", FocusMovesBetweenTheControls},
+    {"keys press the button only when it has the focus", KeysPressTheButtonOnlyWhenItHasTheFocus},
+    {"the help text takes the focus with nothing selected", TheHelpTextTakesTheFocusWithNothingSelected},
     {"typed text is used without leaving the cell", TypedTextIsUsedWithoutLeavingTheCell},
     {"Esc restores the loaded text", EscRestoresTheLoadedText},
     {"table keys move between rows 1 to 6", TableKeysMoveBetweenRowsOneToSix},

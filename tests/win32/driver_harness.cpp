@@ -251,7 +251,8 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     const Paths paths = {std::wstring(argv[1]) + L"\\vintrel.exe",
-                         std::wstring(argv[1]) + L"\\vintrel_failing_start.exe", argv[2]};
+                         std::wstring(argv[1]) + L"\\vintrel_failing_start.exe",
+                         std::wstring(argv[1]) + L"\\vintrel_without_per_monitor_functions.exe", argv[2]};
     if (screenshot) {
         try {
             return ShowForScreenshot(paths);

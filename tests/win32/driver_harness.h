@@ -269,6 +269,9 @@ struct MainWindow {
 struct Paths {
     std::wstring program;
     std::wstring failingStart;
+    // The program without the functions of Windows 10 for each monitor's
+    // resolution, as on Windows 7 SP1 and 8.1.
+    std::wstring withoutPerMonitorFunctions;
     std::wstring work;
 };
 

@@ -1,6 +1,7 @@
 // The cases of the form at the screen's resolution: run at 96, 144 and 192
-// pixels per inch (run_under_wine.sh sets it before the program starts), and
-// a change of resolution while the program runs.
+// pixels per inch (run_under_wine.sh sets it before the program starts), with
+// and without the functions of Windows 10 for it, and a change of resolution
+// while the program runs.
 
 #include <windows.h>
 
@@ -262,9 +263,26 @@ void AChangeOfResolutionLaysTheFormOutAgain(const Paths& paths)
     CloseAndExpectExitCodeZero(program, window.form);
 }
 
+// Windows 7 SP1 and 8.1 lack the functions of Windows 10 for each monitor's
+// resolution; without them the program takes the system's, and the window
+// and its frame come out as with them.
+void WithoutTheFunctionsOfWindows10TheFormIsLaidOutAlike(const Paths& paths)
+{
+    std::vector<std::string> layouts;
+    for (const std::wstring& path : {paths.program, paths.withoutPerMonitorFunctions}) {
+        Program program(path);
+        MainWindow window(program);
+        layouts.push_back(LayoutOf(window));
+        CloseAndExpectExitCodeZero(program, window.form);
+    }
+    Check(layouts[1] == layouts[0], "without the functions: " + layouts[1] + "; with them: " + layouts[0]);
+}
+
 const Case kCases[] = {
     {"the form fits its text at the screen's resolution", TheFormFitsItsTextAtTheScreensResolution},
     {"a change of resolution lays the form out again", AChangeOfResolutionLaysTheFormOutAgain},
+    {"without the functions of Windows 10 the form is laid out alike",
+     WithoutTheFunctionsOfWindows10TheFormIsLaidOutAlike},
 };
 
 }  // namespace
