@@ -92,6 +92,9 @@ function start(core) {
         editor.focus();
       }
       if (left.isConnected) {
+        // Out of the tab order at once: a Tab pressed before it goes must not
+        // land on it.
+        left.tabIndex = -1;
         const leftRow = left.closest("tr").sectionRowIndex + 1;
         setTimeout(() => left.replaceWith(form.cells(valueColumn, leftRow)), 0);
       }

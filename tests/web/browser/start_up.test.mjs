@@ -112,7 +112,10 @@ test("on a slow network, a click on row 3's value the moment it is drawn moves t
     return { x: left + width / 2, y: top + height / 2 };
   });
   await page.mouse.click(box.x, box.y);
-  const editor = await page.evaluate(() => {
+  // Once the page has done what it queued: the editor a row leaves goes a
+  // task after the move.
+  const editor = await page.evaluate(async () => {
+    await new Promise((resolve) => setTimeout(resolve, 0));
     const input = document.querySelector("#grid input");
     return { row: input.closest("tr").sectionRowIndex + 1, focused: document.activeElement === input, value: input.value };
   });
