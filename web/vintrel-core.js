@@ -58,9 +58,9 @@ function createVintrelCore({ wasmBinary } = {}) {
   const imports = {
     env: {
       vintrel_lower_case(text, size, lowered, capacity) {
-        const result = utf16TextAt(text, size).toLowerCase().slice(0, capacity);
-        writeUtf16(result, lowered);
-        return result.length;
+        const lowerCase = utf16TextAt(text, size).toLowerCase().slice(0, capacity);
+        writeUtf16(lowerCase, lowered);
+        return lowerCase.length;
       },
       vintrel_view_load: (view, text, size) => views[view].load(textAt(text, size)),
       vintrel_view_move: (view, row) => views[view].move(row),
