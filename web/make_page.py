@@ -63,7 +63,10 @@ def main():
         "title": html.escape(form.text(window, "windowTitle")),
         "button": html.escape(form.text(form.widget("Button1"), "text")),
         "grid_name": html.escape(form.text(table, "accessibleName"), quote=True),
-        "rows": "\n".join("<tr><td></td><td></td></tr>" for _ in data["lines"]),
+        # The captions and keys the core will show, so that the table has its
+        # height from the first paint; the values wait for the core.
+        "headers": "".join('<th role="columnheader">%s</th>' % html.escape(caption) for caption in data["captions"]),
+        "rows": "\n".join("<tr><td>%s</td><td></td></tr>" % html.escape(line.partition("=")[0]) for line in data["lines"]),
         "help": html.escape(form.text(form.widget("Memo1"), "plainText")),
         # "</" cannot end the script element early: JSON escapes it.
         "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),

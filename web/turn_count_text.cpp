@@ -1,19 +1,25 @@
 #include "web/turn_count_text.h"
 
-#include <emscripten/val.h>
-
 #include "calc/decimal_separator.h"
 #include "shell/application_title.h"
 #include "shell/turn_count_outcome.h"
+#include "web/imported.h"
+
+// Lowered by the browser's own rules, as the desktop programs lower by their
+// platform's: the text crosses the heap as UTF-16 code units, and comes back
+// at most `capacity` long; its length is returned.
+VINTREL_IMPORTED(vintrel_lower_case)
+std::size_t vintrel_lower_case(const char16_t* text, std::size_t size, char16_t* lowered, std::size_t capacity);
 
 namespace vintrel::web {
 namespace {
 
-// Lowered by the browser's own rules, as the desktop programs lower by their
-// platform's.
+// Three times as long at most: the longest lowering in Unicode is two.
 std::u16string LowerCase(std::u16string_view text)
 {
-    return emscripten::val(std::u16string(text)).call<std::u16string>("toLowerCase");
+    std::u16string lowered(3 * text.size(), u'\0');
+    lowered.resize(vintrel_lower_case(text.data(), text.size(), lowered.data(), lowered.size()));
+    return lowered;
 }
 
 }  // namespace
@@ -33,7 +39,7 @@ std::string SetDecimalSeparatorSetting(const std::string& setting)
     return std::string(1, DecimalSeparator);
 }
 
-std::u16string ApplicationTitle(const std::u16string& pagePath)
+std::u16string ApplicationTitle(std::u16string_view pagePath)
 {
     try {
         return ApplicationTitleFromPath(pagePath, u"/", LowerCase);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vintrel::web {
 
@@ -20,7 +21,7 @@ TurnCountResult CalculateTurnCountText(const std::string& frequency, const std::
 std::string SetDecimalSeparatorSetting(const std::string& setting);
 
 // The application title for the page's path, as the desktop programs derive
-// theirs from the executable's.
-std::u16string ApplicationTitle(const std::u16string& pagePath);
+// theirs from the executable's; empty if that fails.
+std::u16string ApplicationTitle(std::u16string_view pagePath);
 
 }  // namespace vintrel::web

@@ -198,8 +198,15 @@ if ("serviceWorker" in navigator) {
   navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" }).catch(() => {});
 }
 
+// Ready once the form's font is in too, so that nothing moves once the page
+// takes input: a finger aimed at a cell would land beside it. Without the font
+// the system's serves.
+const fontLoaded = document.fonts.load("16px 'Vintrel Liberation Sans'", "Аa").catch(() => {});
+
 if (typeof createVintrelCore === "function") {
-  createVintrelCore().then(start).catch(failed);
+  Promise.all([createVintrelCore(), fontLoaded])
+    .then(([core]) => start(core))
+    .catch(failed);
 } else {
   failed("vintrel-core.js is missing");
 }

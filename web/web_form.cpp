@@ -1,19 +1,27 @@
 #include "web/web_form.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "calc/turn_count.h"
 #include "shell/error_text.h"
 #include "shell/turn_count_announcement.h"
+#include "web/imported.h"
+
+// The view's methods, on the object the page's script keeps as number `view`.
+VINTREL_IMPORTED(vintrel_view_load) void vintrel_view_load(int view, const char* text, std::size_t size);
+VINTREL_IMPORTED(vintrel_view_move) void vintrel_view_move(int view, int row);
+VINTREL_IMPORTED(vintrel_view_changed) void vintrel_view_changed(int view, int row);
+// The editor's text, UTF-8 in a block of the heap the caller frees.
+VINTREL_IMPORTED(vintrel_view_editor_text) char* vintrel_view_editor_text(int view, std::size_t* size);
+VINTREL_IMPORTED(vintrel_view_show_error) void vintrel_view_show_error(int view, const char* text, std::size_t size);
 
 namespace vintrel::web {
 namespace {
-
-using emscripten::val;
 
 // KeyboardEvent.key names of the keys the editor session rules on.
 EditorKey EditorKeyNamed(std::string_view key)
@@ -29,24 +37,32 @@ EditorKey EditorKeyNamed(std::string_view key)
 }
 
 template <std::size_t N>
-std::array<std::string, N> TextsOf(const val& array)
+std::array<std::string, N> TextsOf(const HeapText* texts, std::size_t count)
 {
-    const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(array);
     std::array<std::string, N> result;
-    std::copy_n(texts.begin(), std::min(N, texts.size()), result.begin());
+    for (std::size_t i = 0; i < std::min(N, count); ++i) {
+        result[i] = texts[i].View();
+    }
     return result;
+}
+
+std::string EditorText(int view)
+{
+    std::size_t size = 0;
+    const std::unique_ptr<char, decltype(&std::free)> text(vintrel_view_editor_text(view, &size), &std::free);
+    return std::string(text.get(), size);
 }
 
 }  // namespace
 
-WebForm::WebForm(val view)
-    : view_(std::move(view)),
-      session_(table_, {[this](const std::string& text) { view_.call<void>("load", text); },
-                        [this](int row) { view_.call<void>("move", row); }})
+WebForm::WebForm(int view)
+    : view_(view),
+      session_(table_, {[this](const std::string& text) { vintrel_view_load(view_, text.data(), text.size()); },
+                        [this](int row) { vintrel_view_move(view_, row); }})
 {
     table_.OnChange = [this](int row) {
-        session_.TableChanged(row, view_.call<std::string>("editorText"));
-        view_.call<void>("changed", row);
+        session_.TableChanged(row, EditorText(view_));
+        vintrel_view_changed(view_, row);
     };
 }
 
@@ -59,19 +75,22 @@ auto WebForm::Guarded(Handler&& handler) const -> decltype(handler())
         return handler();
     } catch (...) {
         WithCurrentException(
-            [this](const std::exception& error) { view_.call<void>("showError", ErrorBoxText(error)); });
+            [this](const std::exception& error) {
+                const std::string text = ErrorBoxText(error);
+                vintrel_view_show_error(view_, text.data(), text.size());
+            });
         return decltype(handler())();
     }
 }
 
-void WebForm::SetTitleCaptions(const val& captions)
+void WebForm::SetTitleCaptions(const HeapText* captions, std::size_t count)
 {
-    Guarded([&] { table_.SetTitleCaptions(TextsOf<ParameterTable::kColumnCount>(captions)); });
+    Guarded([&] { table_.SetTitleCaptions(TextsOf<ParameterTable::kColumnCount>(captions, count)); });
 }
 
-void WebForm::SetStrings(const val& lines)
+void WebForm::SetStrings(const HeapText* lines, std::size_t count)
 {
-    Guarded([&] { table_.SetStrings(TextsOf<ParameterTable::kRowCount - 1>(lines)); });
+    Guarded([&] { table_.SetStrings(TextsOf<ParameterTable::kRowCount - 1>(lines, count)); });
 }
 
 std::string WebForm::Cells(int column, int row) const
@@ -84,7 +103,7 @@ std::string WebForm::TurnCountAnnouncement() const
     return Guarded([&] { return vintrel::TurnCountAnnouncement(table_); });
 }
 
-bool WebForm::PressKey(const std::string& key, bool control)
+bool WebForm::PressKey(std::string_view key, bool control)
 {
     return Guarded([&] { return session_.PressKey(EditorKeyNamed(key), control) == KeyOutcome::LeftToText; });
 }
@@ -99,7 +118,7 @@ void WebForm::TurnWheel(int angleDelta)
     Guarded([&] { session_.TurnWheel(angleDelta); });
 }
 
-void WebForm::StoreEditorText(const std::string& text)
+void WebForm::StoreEditorText(std::string_view text)
 {
     Guarded([&] { session_.StoreEditorText(text); });
 }

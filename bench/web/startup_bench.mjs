@@ -35,4 +35,4 @@ await chromium.close();
 const ready = median(withCore);
 const without = median(withoutCore);
 console.log(`page ready to calculate, answering input (inert until then): ${ready.toFixed(1)} ms; the same page without its core: ${without.toFixed(1)} ms`);
-console.log(`ratio: ${(ready / without).toFixed(2)} (median of ${runs} runs each)`);
+console.log(`ratio: ${(ready / without).toFixed(2)} (goal: at most 1.1; median of ${runs} runs each)`);

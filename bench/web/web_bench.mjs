@@ -1,5 +1,6 @@
-// The browser page's size on the wire and the WebAssembly core's speed against
-// the native vintrel-turns, ending with their ratios.
+// The browser page's weight as a first visit downloads it, beside its goals,
+// and the WebAssembly core's speed against the native vintrel-turns, ending
+// with their ratio.
 //   node web_bench.mjs SITE_DIR NATIVE_VINTREL_TURNS
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -9,20 +10,28 @@ import { performance } from "node:perf_hooks";
 import { gzipSync } from "node:zlib";
 
 const [site, nativeTurns] = process.argv.slice(2);
-const budget = 25 * 1024;
+const kilobyte = 1024;
 
+// What a first visit downloads, as a static host serves each file: gzipped
+// where that makes it smaller. The service worker fetches every file it keeps.
 function sizes() {
-  console.log("file                   bytes   gzipped");
-  let coreGzipped = 0;
-  for (const name of ["vintrel-core.wasm", "vintrel-core.js", "vintrel.js", "vintrel.css", "vintrel-form.css", "vintrel.html"]) {
+  const worker = readFileSync(path.join(site, "service-worker.js"), "utf8");
+  const files = [...JSON.parse(worker.match(/^const files = (.*);$/m)[1]), "service-worker.js"];
+  console.log("file                             bytes    served");
+  let total = 0;
+  let core = 0;
+  for (const name of files) {
     const bytes = readFileSync(path.join(site, name));
-    const gzipped = gzipSync(bytes, { level: 9 }).length;
-    if (name.startsWith("vintrel-core")) {
-      coreGzipped += gzipped;
+    const served = Math.min(bytes.length, gzipSync(bytes, { level: 9 }).length);
+    total += served;
+    if (name.startsWith("vintrel-core.")) {
+      core += served;
     }
-    console.log(`${name.padEnd(20)} ${String(bytes.length).padStart(7)} ${String(gzipped).padStart(9)}`);
+    console.log(`${name.padEnd(30)} ${String(bytes.length).padStart(7)} ${String(served).padStart(9)}`);
   }
-  console.log(`core (wasm + js) gzipped: ${coreGzipped} bytes, ${(coreGzipped / budget).toFixed(2)} of the 25 KB budget`);
+  const kb = (size) => `${(size / kilobyte).toFixed(1)} KB`;
+  console.log(`site, a first visit: ${kb(total)} (goal: at most 60 KB)`);
+  console.log(`core (vintrel-core.js and .wasm): ${kb(core)} (goal: at most 20 KB, never over 25 KB)`);
 }
 
 // The median of several timed runs of `run`, in seconds.

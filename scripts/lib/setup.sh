@@ -36,8 +36,10 @@ WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 # tested under node; the page itself in Debian's headless Chromium and Firefox
 # ESR (with its German language pack), driven by puppeteer-core from npm, in
 # English and in German (whose separator is ",").
-# The page carries Liberation Sans as WOFF2, and icons drawn from the SVG.
-WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 woff2 librsvg2-bin)
+# The page carries Liberation Sans cut to its characters as WOFF2 (fonttools'
+# pyftsubset, which needs python3-brotli for it), and icons drawn from the SVG.
+WEB_BUILD_PACKAGES=(cmake ninja-build emscripten nodejs python3 googletest fonts-liberation2 fonttools python3-brotli
+    librsvg2-bin)
 WEB_TEST_PACKAGES=(locales chromium chromium-l10n firefox-esr firefox-esr-l10n-de)
 
 as_root() {
