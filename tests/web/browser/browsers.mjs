@@ -8,6 +8,7 @@ import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { gzipSync } from "node:zlib";
 
 const site = process.env.VINTREL_WEB_SITE;
 const puppeteer = createRequire(path.join(process.env.VINTREL_WEB_NODE_MODULES ?? "", "x.js"))("puppeteer-core");
@@ -28,6 +29,8 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
+const compressible = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".txt", ".copyright"]);
+
 // Serves the site; the files named in `missing` answer 404, as a broken
 // installation would. `maxAge` lets the browser's HTTP cache keep the files as
 // an ordinary server would; setting `root` serves another folder from then on.
@@ -41,8 +44,15 @@ export async function serveSite(missing = [], { root = site, maxAge } = {}) {
         throw new Error("missing");
       }
       const body = readFileSync(path.join(served.root, name));
-      response.writeHead(200, { "Content-Type": types[path.extname(name)] ?? "application/octet-stream", ...caching });
-      response.end(body);
+      const type = types[path.extname(name)] ?? "application/octet-stream";
+      // Compressed where that helps, as a static host serves text.
+      const compressed = compressible.has(path.extname(name)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+      response.writeHead(200, {
+        "Content-Type": type,
+        ...caching,
+        ...(compressed && { "Content-Encoding": "gzip", Vary: "Accept-Encoding" }),
+      });
+      response.end(compressed ? gzipSync(body) : body);
     } catch {
       response.writeHead(404);
       response.end();
