@@ -78,39 +78,24 @@ EMSCRIPTEN_KEEPALIVE void vintrel_form_turn_count_announcement(WebForm* form)
     SetResult(form->TurnCountAnnouncement());
 }
 
-EMSCRIPTEN_KEEPALIVE int vintrel_form_current_row(WebForm* form)
-{
-    return form->CurrentRow();
-}
+EMSCRIPTEN_KEEPALIVE int vintrel_form_current_row(WebForm* form) { return form->CurrentRow(); }
 
 EMSCRIPTEN_KEEPALIVE bool vintrel_form_press_key(WebForm* form, const HeapText* key, bool control)
 {
     return form->PressKey(key->View(), control);
 }
 
-EMSCRIPTEN_KEEPALIVE void vintrel_form_click_cell(WebForm* form, int column, int row)
-{
-    form->ClickCell(column, row);
-}
+EMSCRIPTEN_KEEPALIVE void vintrel_form_click_cell(WebForm* form, int column, int row) { form->ClickCell(column, row); }
 
-EMSCRIPTEN_KEEPALIVE void vintrel_form_turn_wheel(WebForm* form, int angleDelta)
-{
-    form->TurnWheel(angleDelta);
-}
+EMSCRIPTEN_KEEPALIVE void vintrel_form_turn_wheel(WebForm* form, int angleDelta) { form->TurnWheel(angleDelta); }
 
 EMSCRIPTEN_KEEPALIVE void vintrel_form_store_editor_text(WebForm* form, const HeapText* text)
 {
     form->StoreEditorText(text->View());
 }
 
-EMSCRIPTEN_KEEPALIVE void vintrel_form_reload(WebForm* form)
-{
-    form->Reload();
-}
+EMSCRIPTEN_KEEPALIVE void vintrel_form_reload(WebForm* form) { form->Reload(); }
 
-EMSCRIPTEN_KEEPALIVE bool vintrel_form_calculate(WebForm* form)
-{
-    return form->Calculate();
-}
+EMSCRIPTEN_KEEPALIVE bool vintrel_form_calculate(WebForm* form) { return form->Calculate(); }
 
 }  // extern "C"
