@@ -28,14 +28,8 @@ void SetResult(std::string_view bytes) noexcept
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* vintrel_result_data()
-{
-    return vintrel::web::Result().data();
-}
+EMSCRIPTEN_KEEPALIVE const char* vintrel_result_data() { return vintrel::web::Result().data(); }
 
-EMSCRIPTEN_KEEPALIVE std::size_t vintrel_result_size()
-{
-    return vintrel::web::Result().size();
-}
+EMSCRIPTEN_KEEPALIVE std::size_t vintrel_result_size() { return vintrel::web::Result().size(); }
 
 }  // extern "C"

@@ -74,11 +74,10 @@ auto WebForm::Guarded(Handler&& handler) const -> decltype(handler())
     try {
         return handler();
     } catch (...) {
-        WithCurrentException(
-            [this](const std::exception& error) {
-                const std::string text = ErrorBoxText(error);
-                vintrel_view_show_error(view_, text.data(), text.size());
-            });
+        WithCurrentException([this](const std::exception& error) {
+            const std::string text = ErrorBoxText(error);
+            vintrel_view_show_error(view_, text.data(), text.size());
+        });
         return decltype(handler())();
     }
 }
