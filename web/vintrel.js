@@ -166,7 +166,25 @@ function start(core) {
     },
     { passive: false },
   );
+  // Reading the language's number format costs tens of milliseconds on a new
+  // page, while the browser loads its locale data, and only a calculation
+  // needs the separator: it is read once the page is idle, or by a calculation
+  // that comes first, and again when the language changes.
+  let separatorRead = false;
+  function readSeparator() {
+    core.setDecimalSeparatorSetting(decimalSeparatorSetting());
+    separatorRead = true;
+  }
+  const readSeparatorOnce = () => {
+    if (!separatorRead) {
+      readSeparator();
+    }
+  };
+  (window.requestIdleCallback ?? setTimeout)(readSeparatorOnce);
+  window.addEventListener("languagechange", readSeparator);
+
   button.addEventListener("click", () => {
+    readSeparatorOnce();
     if (form.calculate()) {
       // Emptied first, so that the same count is announced again.
       announcement.textContent = "";
@@ -174,9 +192,6 @@ function start(core) {
     }
   });
 
-  const useSeparator = () => core.setDecimalSeparatorSetting(decimalSeparatorSetting());
-  useSeparator();
-  window.addEventListener("languagechange", useSeparator);
   // Until now the form was inert: nothing the user did could be lost.
   client.inert = false;
   client.removeAttribute("aria-busy");

@@ -7,13 +7,23 @@ import { launchBrowser, serveSite } from "../../tests/web/browser/browsers.mjs";
 
 const runs = Number(process.argv[2] ?? 20);
 
-// Milliseconds from the navigation's start until `selector` matches.
+// Milliseconds from the navigation's start until `selector` matches, taken in
+// the page the moment it does: polling from here would add the tool's own
+// delays, which are longer than the page's start.
 async function timeTo(browser, url, selector) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await page.evaluateOnNewDocument((watched) => {
+    new MutationObserver((_, observer) => {
+      if (document.querySelector(watched)) {
+        performance.mark("matched");
+        observer.disconnect();
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true });
+  }, selector);
   await page.goto(url, { waitUntil: "domcontentloaded" });
   await page.waitForSelector(selector);
-  const elapsed = await page.evaluate(() => performance.now());
+  const elapsed = await page.evaluate(() => performance.getEntriesByName("matched")[0].startTime);
   await context.close();
   return elapsed;
 }

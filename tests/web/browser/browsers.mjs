@@ -67,6 +67,10 @@ export async function serveSite(missing = [], { root = site, maxAge } = {}) {
   return served;
 }
 
+// Chromium's own pages for its address bar, which it builds in the background
+// for each window: nothing of the page's, and on two cores they slow it.
+export const browserPagesOff = "WebUIOmniboxPopup,WebUIOmniboxAimPopup";
+
 // Chromium in a language (its number format follows LANGUAGE), with a fresh
 // profile, offline; or Firefox, whose number format follows its preferences.
 export async function launchBrowser(language = "en-US", name = browserName) {
@@ -84,6 +88,7 @@ export async function launchBrowser(language = "en-US", name = browserName) {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      `--disable-features=${browserPagesOff}`,
       `--lang=${language}`,
     ],
     ...(name === "firefox" && {

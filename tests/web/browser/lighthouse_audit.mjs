@@ -3,6 +3,8 @@
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { browserPagesOff } from "./browsers.mjs";
+
 const modules = process.env.VINTREL_WEB_NODE_MODULES;
 const load = (file) => import(pathToFileURL(path.join(modules, file)));
 const { default: lighthouse } = await load("lighthouse/core/index.js");
@@ -19,7 +21,15 @@ export const settings = [
 export async function audit(url, categories, config) {
   const chrome = await chromeLauncher.launch({
     chromePath: "/usr/bin/chromium",
-    chromeFlags: ["--headless", "--no-sandbox"],
+    // The launcher's flags, where the browser takes one list of features.
+    ignoreDefaultFlags: true,
+    chromeFlags: [
+      ...chromeLauncher.Launcher.defaultFlags().map((flag) =>
+        flag.startsWith("--disable-features=") ? `${flag},${browserPagesOff}` : flag,
+      ),
+      "--headless",
+      "--no-sandbox",
+    ],
   });
   try {
     const { lhr } = await lighthouse(

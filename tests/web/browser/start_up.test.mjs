@@ -140,6 +140,21 @@ test("German: the comma is the decimal separator", async () => {
   await page.close();
 });
 
+// The separator is read once the page is idle; a calculation that comes first
+// must read it itself.
+test("German, on a page never idle: the first calculation reads the comma", async () => {
+  const page = await (await browserIn("de-DE")).newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.requestIdleCallback = () => 0;
+  });
+  await page.goto(await site());
+  await page.waitForSelector("body.ready");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#error-box[open]");
+  assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
+  await page.close();
+});
+
 test("a change of language brings its separator", { skip: chromiumOnly("changes the locale over CDP") }, async () => {
   const page = await openPage(await browserIn("en-US"), await site());
   const session = await page.createCDPSession();
