@@ -197,6 +197,18 @@ function start(core) {
   client.removeAttribute("aria-busy");
   button.focus();
   document.body.classList.add("ready");
+  keepForOffline();
+}
+
+// Offline use is a bonus: a page that cannot register it works as before.
+// Registered once the page is ready: starting the worker and fetching every
+// file for it would otherwise compete with the page's own start. The worker's
+// script is never taken from the HTTP cache, so that a new build is found as
+// soon as it is served.
+function keepForOffline() {
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" }).catch(() => {});
+  }
 }
 
 function failed(reason) {
@@ -206,12 +218,6 @@ function failed(reason) {
   document.querySelector(".window").hidden = true;
 }
 
-// Offline use is a bonus: a page that cannot register it works as before.
-// The worker's script is never taken from the HTTP cache, so that a new build
-// is found as soon as it is served.
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" }).catch(() => {});
-}
 
 // Ready once the form's font is in too, so that nothing moves once the page
 // takes input: a finger aimed at a cell would land beside it. Without the font
