@@ -169,22 +169,21 @@ function start(core) {
   // Reading the language's number format costs tens of milliseconds on a new
   // page, while the browser loads its locale data, and only a calculation
   // needs the separator: it is read once the page is idle, or by a calculation
-  // that comes first, and again when the language changes.
+  // that comes first, and again after the language changes.
   let separatorRead = false;
   function readSeparator() {
-    core.setDecimalSeparatorSetting(decimalSeparatorSetting());
-    separatorRead = true;
-  }
-  const readSeparatorOnce = () => {
     if (!separatorRead) {
-      readSeparator();
+      core.setDecimalSeparatorSetting(decimalSeparatorSetting());
+      separatorRead = true;
     }
-  };
-  (window.requestIdleCallback ?? setTimeout)(readSeparatorOnce);
-  window.addEventListener("languagechange", readSeparator);
+  }
+  (window.requestIdleCallback ?? setTimeout)(readSeparator);
+  window.addEventListener("languagechange", () => {
+    separatorRead = false;
+  });
 
   button.addEventListener("click", () => {
-    readSeparatorOnce();
+    readSeparator();
     if (form.calculate()) {
       // Emptied first, so that the same count is announced again.
       announcement.textContent = "";
@@ -217,7 +216,6 @@ function failed(reason) {
   message.hidden = false;
   document.querySelector(".window").hidden = true;
 }
-
 
 // Ready once the form's font is in too, so that nothing moves once the page
 // takes input: a finger aimed at a cell would land beside it. Without the font

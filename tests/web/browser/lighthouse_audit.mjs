@@ -21,7 +21,8 @@ export const settings = [
 export async function audit(url, categories, config) {
   const chrome = await chromeLauncher.launch({
     chromePath: "/usr/bin/chromium",
-    // The launcher's flags, where the browser takes one list of features.
+    // The launcher's own flags, the browser's pages added to its one list of
+    // features to turn off.
     ignoreDefaultFlags: true,
     chromeFlags: [
       ...chromeLauncher.Launcher.defaultFlags().map((flag) =>
