@@ -39,9 +39,10 @@ function formState(page) {
   });
 }
 
-
+// Into the current row's editor: the one a row has just left stays for a task,
+// out of the tab order.
 async function typeIntoEditor(page, text) {
-  await page.click("#grid input");
+  await page.click("#grid input:not([tabindex='-1'])");
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyA");
   await page.keyboard.up("Control");
