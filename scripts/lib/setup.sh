@@ -22,6 +22,9 @@ DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 # The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
 # and checked with lintian, desktop-file-validate and appstreamcli.
 PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
+# A release is rebuilt at another clock (faketime) and compared with diffoscope;
+# strip-nondeterminism evens out what CPack leaves in the .deb.
+RELEASE_PACKAGES=(git faketime diffoscope-minimal strip-nondeterminism)
 # What a screen reader is told is tested on a session bus with the desktop's
 # accessibility bus switched on, and what Orca says of it with keys pressed
 # on the virtual X server.
@@ -94,7 +97,7 @@ build_and_test_arm64() {
 # The Windows program and the core's and shell's tests, cross-built with
 # MinGW-w64 into build-windows.
 build_windows() {
-    configure_and_build windows
+    configure_and_build windows "$@"
 }
 
 # ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
@@ -144,7 +147,64 @@ check_format() {
 
 # The browser page in build-web, compiled with Emscripten.
 build_web() {
-    configure_and_build web
+    configure_and_build web "$@"
+}
+
+# make_debian_package [cmake options...]: build-package/vintrel_<version>_amd64.deb,
+# an optimised build with Debian's hardening flags packed by CPack from the
+# install rules, checked with lintian. dpkg-buildflags maps the folder it runs
+# in out of the build paths: it runs at the root.
+make_debian_package() {
+    local cppflags cxxflags ldflags
+    cppflags=$(cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
+    cxxflags=$(cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+    ldflags=$(cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+    configure_and_build package -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "$@"
+    rm -f "$ROOT"/build-package/vintrel_*.deb
+    (cd "$ROOT/build-package" && cpack)
+    lintian --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+}
+
+# The version the last configure of a build folder read from CMakeLists.txt.
+#   project_version BUILD_DIR
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
+# make_site_zip [cmake options...]: the browser page's site as
+# build-package/vintrel-web-<version>.zip, the files at the zip's top as a host
+# serves them from one folder.
+make_site_zip() {
+    build_web "$@"
+    local zip
+    zip="$ROOT/build-package/vintrel-web-$(project_version "$ROOT/build-web").zip"
+    mkdir -p "$ROOT/build-package"
+    rm -f "$ROOT"/build-package/vintrel-web-*.zip
+    zip_folder "$zip" "$ROOT/build-web/web/site"
+}
+
+# make_release_files DIST: what a release offers but the source archive,
+# built without the tests into DIST (see scripts/release). The Windows zip
+# holds the programs and the licence as the installer does.
+make_release_files() {
+    local dist=$1 version portable
+    make_debian_package -DVINTREL_TESTS=OFF
+    make_site_zip -DVINTREL_TESTS=OFF
+    build_windows -DVINTREL_TESTS=OFF
+    version=$(project_version "$ROOT/build-windows")
+    cp "$ROOT/build-package/vintrel_${version}_amd64.deb" "$ROOT/build-package/vintrel-web-$version.zip" \
+        "$ROOT/build-windows/vintrel-$version-x64.msi" "$dist"
+    portable=$ROOT/build-windows/portable
+    rm -rf "$portable"
+    mkdir -p "$portable"
+    cp "$ROOT"/build-windows/win32/installer/contents/{vintrel.exe,vintrel-turns.exe,LICENSE.txt} "$portable"
+    zip_folder "$dist/vintrel-$version-windows-x64.zip" "$portable"
+}
+
+# zip_folder ZIP FOLDER: FOLDER's files at ZIP's top, in the same bytes
+# whenever their contents are the same (see zip_folder.py).
+zip_folder() {
+    python3 "$ROOT/scripts/lib/zip_folder.py" "$1" "$2"
 }
 
 # ... and its tests: the core under node against the native vintrel-turns in
