@@ -22,9 +22,9 @@ DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 # The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
 # and checked with lintian, desktop-file-validate and appstreamcli.
 PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
-# A release is rebuilt at another clock (faketime) and compared with diffoscope;
-# strip-nondeterminism evens out what CPack leaves in the .deb.
-RELEASE_PACKAGES=(git faketime diffoscope-minimal strip-nondeterminism)
+# A release is made from git's archive of a commit; its test rebuilds it at
+# another clock (faketime) and shows what differs with diffoscope.
+RELEASE_PACKAGES=(git faketime diffoscope-minimal)
 # What a screen reader is told is tested on a session bus with the desktop's
 # accessibility bus switched on, and what Orca says of it with keys pressed
 # on the virtual X server.
@@ -32,7 +32,8 @@ ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool pyth
 # The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
 # script), packed into an installer by wixl and tested under Wine on a virtual
 # X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
-WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl)
+# msibuild (msitools) and faketime give the installer fixed codes and dates.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl msitools faketime)
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
