@@ -39,13 +39,15 @@ set(wxs ${output_dir}/vintrel-release.wxs)
 file(WRITE ${wxs} "${description}")
 
 # The tools run at the release's time, frozen, in UTC (the cabinet keeps
-# local times); the files keep their own times, set to it.
+# local times), under this clock alone if the caller runs under faketime too;
+# the cabinet dates the files by their own times, set to it.
 string(TIMESTAMP date "%Y-%m-%d %H:%M:%S" UTC)
 string(TIMESTAMP epoch "%s" UTC)
 foreach(name ${files})
   execute_process(COMMAND touch -d @${epoch} ${CONTENTS}/${name} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-set(at_release_time ${CMAKE_COMMAND} -E env TZ=UTC NO_FAKE_STAT=1 ${FAKETIME} -f "${date}")
+set(at_release_time ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=FAKETIME --unset=FAKETIME_SHARED
+    TZ=UTC NO_FAKE_STAT=1 ${FAKETIME} -f "${date}")
 
 file(REMOVE ${OUTPUT})
 execute_process(
