@@ -2,8 +2,8 @@
    zip_folder.py ZIP FOLDER
 The members are in the order of their names, each dated SOURCE_DATE_EPOCH (the
 zip's clock starts in 1980; the present if it is unset) and marked readable by
-all (executable too where the file is), whatever the files' own times, the
-order the file system lists them in or the umask."""
+all, whatever the files' own times and modes or the order the file system
+lists them in. (Neither a web host nor Windows asks for an executable bit.)"""
 
 import os
 import sys
@@ -19,9 +19,8 @@ def member_time():
 
 
 def files_under(folder):
-    for parent, folders, files in os.walk(folder):
-        folders.sort()
-        for name in sorted(files):
+    for parent, _, files in os.walk(folder):
+        for name in files:
             path = os.path.join(parent, name)
             yield path, os.path.relpath(path, folder).replace(os.sep, "/")
 
@@ -33,8 +32,7 @@ def main(zip_path, folder):
         for path, name in members:
             info = zipfile.ZipInfo(name, date_time)
             info.compress_type = zipfile.ZIP_DEFLATED
-            mode = 0o755 if os.access(path, os.X_OK) else 0o644
-            info.external_attr = (0o100000 | mode) << 16
+            info.external_attr = (0o100000 | 0o644) << 16  # a regular file, rw-r--r--
             info.create_system = 3  # Unix, whose mode bits the line above gives
             with open(path, "rb") as source:
                 archive.writestr(info, source.read(), compresslevel=9)
