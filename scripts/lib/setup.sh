@@ -154,16 +154,27 @@ build_web() {
     configure_and_build web "$@"
 }
 
+# ... and its tests: the core under node against the native vintrel-turns in
+# build (which must be built), the page in headless Chromium.
+build_and_test_web() {
+    # npm comes with some builds of nodejs; Debian's own is a package of its own.
+    command -v npm >/dev/null || ensure_packages npm
+    build_web
+    test_preset web
+}
+
+# debian_flags NAME: Debian's build flags of that name, every hardening on.
+# They map the folder dpkg-buildflags runs in out of the build paths: the root.
+debian_flags() {
+    (cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
+}
+
 # make_debian_package [cmake options...]: build-package/vintrel_<version>_amd64.deb,
 # an optimised build with Debian's hardening flags packed by CPack from the
-# install rules, checked with lintian. dpkg-buildflags maps the folder it runs
-# in out of the build paths: it runs at the root.
+# install rules, checked with lintian.
 make_debian_package() {
-    local cppflags cxxflags ldflags
-    cppflags=$(cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
-    cxxflags=$(cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
-    ldflags=$(cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
-    configure_and_build package -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "$@"
+    configure_and_build package -DCMAKE_CXX_FLAGS="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" "$@"
     rm -f "$ROOT"/build-package/vintrel_*.deb
     (cd "$ROOT/build-package" && cpack)
     lintian --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
@@ -209,13 +220,4 @@ make_release_files() {
 # whenever their contents are the same (see zip_folder.py).
 zip_folder() {
     python3 "$ROOT/scripts/lib/zip_folder.py" "$1" "$2"
-}
-
-# ... and its tests: the core under node against the native vintrel-turns in
-# build (which must be built), the page in headless Chromium.
-build_and_test_web() {
-    # npm comes with some builds of nodejs; Debian's own is a package of its own.
-    command -v npm >/dev/null || ensure_packages npm
-    build_web
-    test_preset web
 }
