@@ -250,10 +250,12 @@ function keepForOffline() {
   }
 }
 
+// A browser that loads no WebAssembly from a file fails when the page was
+// opened from one: the page then says how to serve it instead.
 function failed(reason) {
-  const message = document.getElementById("load-failure");
-  message.textContent = `Vintrel could not be loaded: ${reason}`;
-  message.hidden = false;
+  const fromFile = location.protocol === "file:";
+  document.getElementById("load-failure-reason").textContent = String(reason);
+  document.getElementById(fromFile ? "served-only" : "load-failure").hidden = false;
   document.querySelector(".window").hidden = true;
 }
 
@@ -267,5 +269,5 @@ if (typeof createVintrelCore === "function") {
     .then(([core]) => start(core))
     .catch(failed);
 } else {
-  failed("vintrel-core.js is missing");
+  failed("нет файла vintrel-core.js");
 }

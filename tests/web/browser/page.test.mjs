@@ -89,6 +89,11 @@ describe("start", () => {
       ),
     );
     assert.deepEqual(licences.map(([name]) => name), ["MIT License", "SIL Open Font License 1.1"]);
+    // In the page's Russian: the licences and the font keep their own names.
+    const footer = await page.$eval("footer", (element) => element.textContent);
+    const names = ["Vintrel", "Liberation Sans", "MIT License", "SIL Open Font License"];
+    assert.doesNotMatch(names.reduce((text, name) => text.replaceAll(name, ""), footer), /[A-Za-z]/);
+    assert.match(footer, /лицензии/);
     assert.equal(licences[0][1], "MIT License");
     assert.notEqual(licences[1][1], "");
     await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, `vintrel-page-${browserName}.png`) });
