@@ -24,7 +24,11 @@ function showError(text, caption) {
   errorBox.addEventListener(
     "close",
     () => {
-      returnTo?.focus();
+      // The close event comes a task later: a key pressed before it may have
+      // moved the focus on already, and it stays there.
+      if (document.activeElement === document.body || errorBox.contains(document.activeElement)) {
+        returnTo?.focus();
+      }
       setTimeout(() => errorBox.classList.remove("closing"), 0);
     },
     { once: true },

@@ -133,6 +133,7 @@ test("German: the comma is the decimal separator", async () => {
   await page.waitForSelector("#error-box[open]");
   assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
   await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.activeElement.id === "calculate");
 
   await page.keyboard.press("Tab");
   await page.keyboard.press("PageDown");
