@@ -142,6 +142,7 @@ def orca_alone(scratch, environment):
     namespace too, mapping the user to itself: D-Bus admits a client by the
     user id it gives."""
     user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+    # --kill-child: should the launcher be killed, Orca goes with it.
     with open(os.path.join(scratch, "orca.out"), "w+") as output:
         launcher = subprocess.Popen(["unshare", *user, "--pid", "--fork", "--mount-proc", "--kill-child",
                                      "orca", "--user-prefs", scratch, "--disable", "speech", "--disable",
@@ -161,8 +162,9 @@ def orca_alone(scratch, environment):
 
 
 def end(pid, launcher):
-    """Ends Orca, which writes out the rest of its log on SIGTERM; it is the
-    first process of its namespace, so only a signal it handles reaches it."""
+    """Ends Orca, which writes out the rest of its log on SIGTERM. It is the
+    first process of its namespace, which only SIGKILL and the signals it
+    handles reach; the launcher ignores SIGTERM and waits for it."""
     for signal_number in (signal.SIGTERM, signal.SIGKILL):
         if launcher.poll() is not None:
             return
