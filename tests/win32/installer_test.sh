@@ -213,7 +213,7 @@ newer_version="$major.${minor:-0}.$((${build:-0} + 1))"
 newer="$work/vintrel-$newer_version-x64.msi"
 (cd "$contents" && "$wixl" --arch x64 --output "$newer" -D Version="$newer_version" -D "Publisher=$publisher" "$wxs" &&
     "$finish" "$msibuild" "$newer") || fail "wixl could not make version $newer_version"
-newer_code=$(product_code "$newer")
+newer_code=$(product_code "$newer" || true)
 
 # upgrade_and_uninstall: the newer version replaces the older one installed
 # for the current scope.
