@@ -140,9 +140,10 @@ check_uninstall_entry() {
     check_value "$key" DisplayName Vintrel
     check_value "$key" DisplayVersion "$version"
     check_value "$key" Publisher "$publisher"
-    # Wine 8 writes no DisplayIcon; Windows takes it from ARPPRODUCTICON.
+    # Wine 8 writes no DisplayIcon; Windows takes it from ARPPRODUCTICON. The
+    # Icon table's export writes its icons into a folder Icon where it runs.
     icon=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ARPPRODUCTICON\t//p')
-    [ -n "$icon" ] && msiinfo export "$msi" Icon | tr -d '\r' | grep -q "^$icon\s" ||
+    [ -n "$icon" ] && (cd "$work" && msiinfo export "$msi" Icon) | tr -d '\r' | grep -q "^$icon\s" ||
         fail "the uninstall entry has no icon"
 }
 
