@@ -122,7 +122,10 @@ check_shortcut() {
 uninstall_entry() {
     local root
     for root in HKCU HKLM; do
-        reg64 query "$root\\$uninstall_keys\\$1" >/dev/null 2>&1 && { printf "%s\n" "$root\\$uninstall_keys\\$1"; return; }
+        if reg64 query "$root\\$uninstall_keys\\$1" >/dev/null 2>&1; then
+            printf "%s\n" "$root\\$uninstall_keys\\$1"
+            return
+        fi
     done
     printf "%s\n" "HKLM\\$uninstall_keys\\$1"
 }
@@ -186,7 +189,8 @@ uninstall_package() {
     done
     for key in HKCU HKLM; do
         for code in "$@"; do
-            ! reg64 query "$key\\$uninstall_keys\\$code" >/dev/null 2>&1 || fail "left behind: $key\\$uninstall_keys\\$code"
+            ! reg64 query "$key\\$uninstall_keys\\$code" >/dev/null 2>&1 ||
+                fail "left behind: $key\\$uninstall_keys\\$code"
         done
         ! reg64 query "$key\\Software\\Vintrel" >/dev/null 2>&1 || fail "left behind: $key\\Software\\Vintrel"
     done
