@@ -11,7 +11,7 @@ namespace {
 // Any object but the client area's the system makes. Handing an object to
 // another process needs COM on this thread; where it cannot run, the client
 // gets the system's object too.
-bool IsOurs(LPARAM objectId)
+bool WantsOurObject(LPARAM objectId)
 {
     return static_cast<LONG>(objectId) == OBJID_CLIENT && Application && Application->UseCom();
 }
@@ -28,7 +28,7 @@ Microsoft::WRL::ComPtr<GridAccessible> TableAccessibility::TableObject()
 
 std::optional<LRESULT> TableAccessibility::AnswerForTable(WPARAM wParam, LPARAM lParam)
 {
-    if (!IsOurs(lParam)) {
+    if (!WantsOurObject(lParam)) {
         return std::nullopt;
     }
     return LresultFromObject(__uuidof(IAccessible), wParam, TableObject().Get());
@@ -36,7 +36,7 @@ std::optional<LRESULT> TableAccessibility::AnswerForTable(WPARAM wParam, LPARAM 
 
 std::optional<LRESULT> TableAccessibility::AnswerForEditor(HWND editor, WPARAM wParam, LPARAM lParam)
 {
-    if (!IsOurs(lParam)) {
+    if (!WantsOurObject(lParam)) {
         return std::nullopt;
     }
     const Microsoft::WRL::ComPtr<EditorAccessible> object = EditorAccessible::Create(editor, TableObject());
