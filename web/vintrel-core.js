@@ -12,9 +12,8 @@ const vintrelCoreAddress = typeof document === "object" ? new URL("vintrel-core.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// The core's heap once the module is instantiated (`core`, its exports).
-// Views of it are made anew on each use: it grows, and then its old views are
-// empty.
+// The core's heap (`core` its exports), of which views are made anew on each
+// use: it grows, and then its old views are empty.
 class CoreHeap {
   bytes() {
     return new Uint8Array(this.core.memory.buffer);
@@ -61,14 +60,13 @@ class CoreHeap {
     }
   }
 
-  // The text the core's last call kept for its result.
   result() {
     return this.textAt(this.core.vintrel_result_data(), this.core.vintrel_result_size());
   }
 }
 
-// What the module imports: the page's lowering of texts and the views of the
-// forms, by the number the core knows them by.
+// The page's lowering and the views of the forms, by the number the core
+// knows them by.
 function coreImports(heap, views) {
   return {
     env: {
@@ -160,7 +158,6 @@ class CoreForm {
   }
 }
 
-// What the page and the tests call.
 function coreApi(heap, views) {
   const { core } = heap;
   return {
