@@ -23,4 +23,11 @@ std::string ErrorBoxText(const std::exception& error)
     return ErrorBoxText(error.what());
 }
 
+std::string CurrentErrorBoxText()
+{
+    std::string text;
+    WithCurrentException([&](const std::exception& error) { text = ErrorBoxText(error); });
+    return text;
+}
+
 }  // namespace vintrel

@@ -32,4 +32,8 @@ void WithCurrentException(Show&& show)
     }
 }
 
+// The error box's text for the exception being handled, as WithCurrentException
+// passes it. Call it inside a catch block.
+std::string CurrentErrorBoxText();
+
 }  // namespace vintrel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace vintrel {
 
@@ -9,20 +11,43 @@ namespace vintrel {
 // application object installs its error box here for as long as it exists.
 inline std::function<void()> ExceptionHook;
 
-// Runs an event handler of ours so that no exception leaves it into the
-// toolkit's or Windows' frames: whatever it throws goes to the hook, the
-// handler's result is an empty one, and the program goes on.
+inline void ReportToExceptionHook()
+{
+    if (ExceptionHook) {
+        ExceptionHook();
+    }
+}
+
+// Runs a handler of ours where a toolkit's, Windows' or the browser's frames
+// call it, so that no exception leaves it: whatever it throws goes to
+// `report`, called inside the catch block. The handler's result is then what
+// the report gives, or an empty one when it gives nothing, and the program
+// goes on. Nor does what the report throws leave: the result is empty then.
+template <typename Handler, typename Report>
+auto Guarded(Handler&& handler, Report&& report) noexcept -> decltype(handler())
+{
+    using Result = decltype(handler());
+    try {
+        return std::forward<Handler>(handler)();
+    } catch (...) {
+        try {
+            if constexpr (std::is_void_v<decltype(report())>) {
+                report();
+                return Result();
+            } else {
+                return report();
+            }
+        } catch (...) {
+            return Result();
+        }
+    }
+}
+
+// The windows' handlers: to the hook.
 template <typename Handler>
 auto Guarded(Handler&& handler) noexcept -> decltype(handler())
 {
-    try {
-        return handler();
-    } catch (...) {
-        if (ExceptionHook) {
-            ExceptionHook();
-        }
-        return decltype(handler())();
-    }
+    return Guarded(std::forward<Handler>(handler), ReportToExceptionHook);
 }
 
 }  // namespace vintrel

@@ -1,22 +1,21 @@
 #include "shell/turn_count_outcome.h"
 
-#include <exception>
-
 #include "shell/error_text.h"
+#include "shell/exception_hook.h"
 
 namespace vintrel {
 
 // Whatever the calculation throws, ours or not (a failed allocation for a
 // huge text), ends as the error box's text for it, as the windows show it.
-TurnCountOutcome CalculateTurnCountOutcome(const InputTexts& texts)
+TurnCountOutcome CalculateTurnCountOutcome(const InputTexts& texts) noexcept
 {
-    try {
-        return {true, TurnCountText(texts), {}};
-    } catch (...) {
-        TurnCountOutcome outcome{false, {}, {}};
-        WithCurrentException([&](const std::exception& error) { outcome.error = ErrorBoxText(error); });
-        return outcome;
-    }
+    return Guarded(
+        [&] {
+            return TurnCountOutcome{true, TurnCountText(texts), {}};
+        },
+        [] {
+            return TurnCountOutcome{false, {}, CurrentErrorBoxText()};
+        });
 }
 
 }  // namespace vintrel

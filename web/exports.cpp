@@ -3,13 +3,39 @@
 // SetResult. No function lets an exception out.
 #include <emscripten/emscripten.h>
 
+#include "calc/decimal_separator.h"
+#include "shell/application_title.h"
+#include "shell/exception_hook.h"
+#include "shell/turn_count_outcome.h"
 #include "web/heap_text.h"
-#include "web/turn_count_text.h"
+#include "web/imported.h"
 #include "web/web_form.h"
 
 using vintrel::web::HeapText;
 using vintrel::web::SetResult;
 using vintrel::web::WebForm;
+
+// Lowered by the browser's own rules, as the desktop programs lower by their
+// platform's: the text crosses the heap as UTF-16 code units, and comes back
+// at most `capacity` long; its length is returned.
+VINTREL_IMPORTED(vintrel_lower_case)
+std::size_t vintrel_lower_case(const char16_t* text, std::size_t size, char16_t* lowered, std::size_t capacity);
+
+namespace {
+
+// Three times as long at most: the longest lowering in Unicode is two.
+std::u16string LowerCase(std::u16string_view text)
+{
+    std::u16string lowered(3 * text.size(), u'\0');
+    lowered.resize(vintrel_lower_case(text.data(), text.size(), lowered.data(), lowered.size()));
+    return lowered;
+}
+
+// What fails here is a call of the page's own, with no window to show it in:
+// its result is empty, which the page takes as the failure.
+void Dropped() {}
+
+}  // namespace
 
 extern "C" {
 
@@ -17,33 +43,30 @@ extern "C" {
 // the error box's.
 EMSCRIPTEN_KEEPALIVE bool vintrel_calculate_turn_count_text(const HeapText* texts)
 {
-    try {
-        const auto result = vintrel::web::CalculateTurnCountText(
-            std::string(texts[0].View()), std::string(texts[1].View()), std::string(texts[2].View()),
-            std::string(texts[3].View()), std::string(texts[4].View()));
-        SetResult(result.text);
-        return result.computed;
-    } catch (...) {
-        SetResult({});
-        return false;
-    }
+    const vintrel::TurnCountOutcome outcome = vintrel::CalculateTurnCountOutcome(
+        {texts[0].View(), texts[1].View(), texts[2].View(), texts[3].View(), texts[4].View()});
+    SetResult(outcome.Text());
+    return outcome.computed;
 }
 
-// The result: the separator in use.
+// Sets the separator from a regional setting (the page's Intl.NumberFormat
+// decimal part); the result: the separator in use.
 EMSCRIPTEN_KEEPALIVE void vintrel_set_decimal_separator_setting(const HeapText* setting)
 {
-    try {
-        SetResult(vintrel::web::SetDecimalSeparatorSetting(std::string(setting->View())));
-    } catch (...) {
-        SetResult({});
-    }
+    vintrel::DecimalSeparator = vintrel::DecimalSeparatorFromSetting(setting->View());
+    SetResult({&vintrel::DecimalSeparator, 1});
 }
 
-// The page's path and the result in UTF-16 code units, as the title's rules
-// take them.
+// The application title for the page's path, as the desktop programs derive
+// theirs from the executable's; the path and the result in UTF-16 code units,
+// as the title's rules take them.
 EMSCRIPTEN_KEEPALIVE void vintrel_application_title(const char16_t* path, std::size_t size)
 {
-    const std::u16string title = vintrel::web::ApplicationTitle({path, size});
+    const std::u16string title = vintrel::Guarded(
+        [&] {
+            return vintrel::ApplicationTitleFromPath({path, size}, u"/", LowerCase);
+        },
+        Dropped);
     SetResult({reinterpret_cast<const char*>(title.data()), title.size() * sizeof(char16_t)});
 }
 
@@ -51,11 +74,7 @@ EMSCRIPTEN_KEEPALIVE void vintrel_application_title(const char16_t* path, std::s
 // no memory for it.
 EMSCRIPTEN_KEEPALIVE WebForm* vintrel_form_new(int view)
 {
-    try {
-        return new WebForm(view);
-    } catch (...) {
-        return nullptr;
-    }
+    return vintrel::Guarded([&] { return new WebForm(view); }, Dropped);
 }
 
 EMSCRIPTEN_KEEPALIVE void vintrel_form_set_title_captions(WebForm* form, const HeapText* captions, std::size_t count)

@@ -24,7 +24,11 @@ function showError(text, caption) {
   errorBox.addEventListener(
     "close",
     () => {
-      returnTo?.focus();
+      // The close event comes a task later: a key pressed before it may have
+      // moved the focus on already, and it stays there.
+      if (document.activeElement === document.body || errorBox.contains(document.activeElement)) {
+        returnTo?.focus();
+      }
       setTimeout(() => errorBox.classList.remove("closing"), 0);
     },
     { once: true },
@@ -66,83 +70,105 @@ function newEditor(name) {
   return editor;
 }
 
-function start(core) {
-  const caption = core.applicationTitle(pagePath());
+// The table over the core's form: the view the form calls back
+// (web/web_form.h), the one editor it moves from row to row, and the form.
+function createTable(core, caption) {
   const rows = grid.tBodies[0].rows;
-  // An editor out of the table holds the text until the first move.
-  let editor = newEditor("");
-  const view = {
-    load(text) {
-      editor.value = text;
-      // Not select(), which would also take the focus: a calculation that
-      // reloads row 6 leaves it where it was.
-      editor.setSelectionRange(0, editor.value.length);
-    },
-    // Each row gets an editor of its own, as a screen reader finds it in the
-    // desktop window. The focus goes straight to it, and the one it leaves
-    // goes a task later: Chromium reports a removal ahead of a focus change in
-    // the same update, and Orca, losing the object it was on, would read the
-    // row beside the one left before the one moved to.
-    move(row) {
-      const left = editor;
-      editor = newEditor(form.cells(0, row));
-      view.load(left.value);
-      rows[row - 1].cells[valueColumn].replaceChildren(editor);
-      if (document.activeElement === left) {
-        editor.focus();
-      }
-      if (left.isConnected) {
-        // Out of the tab order at once: a Tab pressed before it goes must not
-        // land on it.
-        left.tabIndex = -1;
-        const leftRow = left.closest("tr").sectionRowIndex + 1;
-        setTimeout(() => left.replaceWith(form.cells(valueColumn, leftRow)), 0);
-      }
-    },
-    changed(row) {
-      if (row > 0 && row !== form.currentRow()) {
-        showValue(row);
-      }
-    },
-    editorText() {
-      return editor.value;
-    },
-    showError(text) {
-      showError(text, caption);
+  const table = {
+    // An editor out of the table holds the text until the first move.
+    editor: newEditor(""),
+    valueCell: (row) => rows[row - 1].cells[valueColumn],
+    showValue(row) {
+      table.valueCell(row).textContent = table.form.cells(valueColumn, row);
     },
   };
-  const form = new core.WebForm(view);
+  const view = {
+    load: (text) => loadEditor(table.editor, text),
+    move: (row) => moveEditor(table, row),
+    changed(row) {
+      if (row > 0 && row !== table.form.currentRow()) {
+        table.showValue(row);
+      }
+    },
+    editorText: () => table.editor.value,
+    showError: (text) => showError(text, caption),
+  };
+  table.form = new core.WebForm(view);
+  return table;
+}
 
-  function showValue(row) {
-    rows[row - 1].cells[valueColumn].textContent = form.cells(valueColumn, row);
+function loadEditor(editor, text) {
+  editor.value = text;
+  // Not select(), which would also take the focus: a calculation that reloads
+  // row 6 leaves it where it was.
+  editor.setSelectionRange(0, editor.value.length);
+}
+
+// Each row gets an editor of its own, as a screen reader finds it in the
+// desktop window. The session loads the row's text before it moves, into the
+// editor the row leaves: the new editor takes it from there, and the focus
+// goes straight to it.
+function moveEditor(table, row) {
+  const left = table.editor;
+  table.editor = newEditor(table.form.cells(0, row));
+  loadEditor(table.editor, left.value);
+  table.valueCell(row).replaceChildren(table.editor);
+  if (document.activeElement === left) {
+    table.editor.focus();
   }
+  if (left.isConnected) {
+    retireEditor(left, table.form);
+  }
+}
 
-  const data = JSON.parse(document.getElementById("form-data").textContent);
+// The editor a row leaves goes a task later: Chromium reports a removal ahead
+// of a focus change in the same update, and Orca, losing the object it was
+// on, would read the row beside the one left before the one moved to. Until
+// then it shows its own row's text again, from the frame the move is painted
+// in, and is out of the tab order: a Tab pressed before it goes must not land
+// on it.
+function retireEditor(left, form) {
+  const row = left.closest("tr").sectionRowIndex + 1;
+  left.tabIndex = -1;
+  left.value = form.cells(valueColumn, row);
+  setTimeout(() => left.replaceWith(form.cells(valueColumn, row)), 0);
+}
+
+// The captions, the keys and the values of the form description, as the
+// table's rules keep them; then the editor onto the current row.
+function fillTable(table, data) {
+  const { form } = table;
   form.setTitleCaptions(data.captions);
   form.setStrings(data.lines);
   const headers = grid.tHead.rows[0].cells;
   for (let column = 0; column < headers.length; ++column) {
     headers[column].textContent = form.cells(column, 0);
   }
+  const rows = grid.tBodies[0].rows;
   for (let row = 1; row <= rows.length; ++row) {
     rows[row - 1].cells[0].textContent = form.cells(0, row);
-    showValue(row);
+    table.showValue(row);
   }
-  view.move(form.currentRow());
+  moveEditor(table, form.currentRow());
   form.reload();
+}
 
-  // The editor is new on each row: its keys and text are heard on the grid.
+// The editor is new on each row: its keys and text are heard on the grid.
+function listenToKeys(table) {
   grid.addEventListener("keydown", (event) => {
-    if (!form.pressKey(event.key, event.ctrlKey)) {
+    if (!table.form.pressKey(event.key, event.ctrlKey)) {
       event.preventDefault();
     }
   });
-  grid.addEventListener("input", () => form.storeEditorText(editor.value));
-  // A click, a tap or a pen on a cell: the editor session says what becomes
-  // current, and the table's editor takes the focus as a desktop table's does.
-  // Pressed outside the editor, the focus must not pass through the page first.
+  grid.addEventListener("input", () => table.form.storeEditorText(table.editor.value));
+}
+
+// A click, a tap or a pen on a cell: the editor session says what becomes
+// current, and the table's editor takes the focus as a desktop table's does.
+// Pressed outside the editor, the focus must not pass through the page first.
+function listenToPointer(table) {
   grid.addEventListener("mousedown", (event) => {
-    if (event.target !== editor) {
+    if (event.target !== table.editor) {
       event.preventDefault();
     }
   });
@@ -151,10 +177,10 @@ function start(core) {
     if (!cell) {
       return;
     }
-    const onEditor = event.target === editor;
-    form.clickCell(cell.cellIndex, cell.parentElement.rowIndex);
+    const onEditor = event.target === table.editor;
+    table.form.clickCell(cell.cellIndex, cell.parentElement.rowIndex);
     if (!onEditor) {
-      editor.focus();
+      table.editor.focus();
     }
   });
   grid.addEventListener(
@@ -162,14 +188,18 @@ function start(core) {
     (event) => {
       event.preventDefault();
       // A wheel turned away from the user scrolls up: a positive angle.
-      form.turnWheel(-Math.sign(event.deltaY) * 120);
+      table.form.turnWheel(-Math.sign(event.deltaY) * 120);
     },
     { passive: false },
   );
-  // Reading the language's number format costs tens of milliseconds on a new
-  // page, while the browser loads its locale data, and only a calculation
-  // needs the separator: it is read once the page is idle, or by a calculation
-  // that comes first, and again after the language changes.
+}
+
+// Reading the language's number format costs tens of milliseconds on a new
+// page, while the browser loads its locale data, and only a calculation needs
+// the separator: it is read once the page is idle, or by a calculation that
+// comes first, and again after the language changes. Gives the function that
+// reads it when it is not known.
+function separatorReader(core) {
   let separatorRead = false;
   function readSeparator() {
     if (!separatorRead) {
@@ -181,7 +211,10 @@ function start(core) {
   window.addEventListener("languagechange", () => {
     separatorRead = false;
   });
+  return readSeparator;
+}
 
+function listenToButton(form, readSeparator) {
   button.addEventListener("click", () => {
     readSeparator();
     if (form.calculate()) {
@@ -190,12 +223,23 @@ function start(core) {
       announcement.textContent = form.turnCountAnnouncement();
     }
   });
+}
 
-  // Until now the form was inert: nothing the user did could be lost.
+// Until now the form was inert: nothing the user did could be lost.
+function markReady() {
   client.inert = false;
   client.removeAttribute("aria-busy");
   button.focus();
   document.body.classList.add("ready");
+}
+
+function start(core) {
+  const table = createTable(core, core.applicationTitle(pagePath()));
+  fillTable(table, JSON.parse(document.getElementById("form-data").textContent));
+  listenToKeys(table);
+  listenToPointer(table);
+  listenToButton(table.form, separatorReader(core));
+  markReady();
   keepForOffline();
 }
 
@@ -210,10 +254,12 @@ function keepForOffline() {
   }
 }
 
+// A browser that loads no WebAssembly from a file fails when the page was
+// opened from one: the page then says how to serve it instead.
 function failed(reason) {
-  const message = document.getElementById("load-failure");
-  message.textContent = `Vintrel could not be loaded: ${reason}`;
-  message.hidden = false;
+  const fromFile = location.protocol === "file:";
+  document.getElementById("load-failure-reason").textContent = String(reason);
+  document.getElementById(fromFile ? "served-only" : "load-failure").hidden = false;
   document.querySelector(".window").hidden = true;
 }
 
@@ -227,5 +273,5 @@ if (typeof createVintrelCore === "function") {
     .then(([core]) => start(core))
     .catch(failed);
 } else {
-  failed("vintrel-core.js is missing");
+  failed("нет файла vintrel-core.js");
 }

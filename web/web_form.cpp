@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 #include "calc/turn_count.h"
 #include "shell/error_text.h"
+#include "shell/exception_hook.h"
 #include "shell/turn_count_announcement.h"
 #include "web/imported.h"
 
@@ -53,6 +53,16 @@ std::string EditorText(int view)
     return std::string(text.get(), size);
 }
 
+// Whatever a handler throws ends in the view's error box, as in the desktop
+// windows; the page goes on.
+auto ErrorBoxOf(int view)
+{
+    return [view] {
+        const std::string text = CurrentErrorBoxText();
+        vintrel_view_show_error(view, text.data(), text.size());
+    };
+}
+
 }  // namespace
 
 WebForm::WebForm(int view)
@@ -66,73 +76,61 @@ WebForm::WebForm(int view)
     };
 }
 
-// Whatever a handler throws ends here, in the error box, as in the desktop
-// windows; the page goes on.
-template <typename Handler>
-auto WebForm::Guarded(Handler&& handler) const -> decltype(handler())
-{
-    try {
-        return handler();
-    } catch (...) {
-        WithCurrentException([this](const std::exception& error) {
-            const std::string text = ErrorBoxText(error);
-            vintrel_view_show_error(view_, text.data(), text.size());
-        });
-        return decltype(handler())();
-    }
-}
-
 void WebForm::SetTitleCaptions(const HeapText* captions, std::size_t count)
 {
-    Guarded([&] { table_.SetTitleCaptions(TextsOf<ParameterTable::kColumnCount>(captions, count)); });
+    Guarded([&] { table_.SetTitleCaptions(TextsOf<ParameterTable::kColumnCount>(captions, count)); },
+            ErrorBoxOf(view_));
 }
 
 void WebForm::SetStrings(const HeapText* lines, std::size_t count)
 {
-    Guarded([&] { table_.SetStrings(TextsOf<ParameterTable::kRowCount - 1>(lines, count)); });
+    Guarded([&] { table_.SetStrings(TextsOf<ParameterTable::kRowCount - 1>(lines, count)); }, ErrorBoxOf(view_));
 }
 
 std::string WebForm::Cells(int column, int row) const
 {
-    return Guarded([&] { return table_.Cells(column, row); });
+    return Guarded([&] { return table_.Cells(column, row); }, ErrorBoxOf(view_));
 }
 
 std::string WebForm::TurnCountAnnouncement() const
 {
-    return Guarded([&] { return vintrel::TurnCountAnnouncement(table_); });
+    return Guarded([&] { return vintrel::TurnCountAnnouncement(table_); }, ErrorBoxOf(view_));
 }
 
 bool WebForm::PressKey(std::string_view key, bool control)
 {
-    return Guarded([&] { return session_.PressKey(EditorKeyNamed(key), control) == KeyOutcome::LeftToText; });
+    return Guarded([&] { return session_.PressKey(EditorKeyNamed(key), control) == KeyOutcome::LeftToText; },
+                   ErrorBoxOf(view_));
 }
 
 void WebForm::ClickCell(int column, int row)
 {
-    Guarded([&] { session_.ClickCell(column, row); });
+    Guarded([&] { session_.ClickCell(column, row); }, ErrorBoxOf(view_));
 }
 
 void WebForm::TurnWheel(int angleDelta)
 {
-    Guarded([&] { session_.TurnWheel(angleDelta); });
+    Guarded([&] { session_.TurnWheel(angleDelta); }, ErrorBoxOf(view_));
 }
 
 void WebForm::StoreEditorText(std::string_view text)
 {
-    Guarded([&] { session_.StoreEditorText(text); });
+    Guarded([&] { session_.StoreEditorText(text); }, ErrorBoxOf(view_));
 }
 
 void WebForm::Reload()
 {
-    Guarded([&] { session_.Reload(); });
+    Guarded([&] { session_.Reload(); }, ErrorBoxOf(view_));
 }
 
 bool WebForm::Calculate()
 {
-    return Guarded([&] {
-        CalculateTurnCount(table_);
-        return true;
-    });
+    return Guarded(
+        [&] {
+            CalculateTurnCount(table_);
+            return true;
+        },
+        ErrorBoxOf(view_));
 }
 
 }  // namespace vintrel::web

@@ -46,9 +46,6 @@ public:
     bool Calculate();
 
 private:
-    template <typename Handler>
-    auto Guarded(Handler&& handler) const -> decltype(handler());
-
     int view_;
     ParameterTable table_;
     EditorSession session_;

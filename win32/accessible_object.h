@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
+
+#include "shell/exception_hook.h"
 
 namespace vintrel {
 
@@ -57,15 +60,12 @@ protected:
     AccessibleObject() = default;
     virtual ~AccessibleObject() = default;
 
-    // Runs `answer` (returning an HRESULT); a C++ exception becomes E_FAIL.
+    // Runs `body` (returning an HRESULT) guarded as every handler is; COM's
+    // difference is where the error goes: the client is told E_FAIL.
     template <typename Body>
     static HRESULT Answer(Body&& body) noexcept
     {
-        try {
-            return body();
-        } catch (...) {
-            return E_FAIL;
-        }
+        return Guarded(std::forward<Body>(body), [] { return E_FAIL; });
     }
 
 private:

@@ -185,17 +185,15 @@ void TApplication::RestoreFromMinimized()
     }
 }
 
-void TApplication::HandleException() noexcept
+// What it throws when not even the box can be shown, Guarded drops: the loop
+// goes on regardless.
+void TApplication::HandleException()
 {
-    try {
-        // A press or drag in progress must not go on behind the error box.
-        if (HWND capture = GetCapture()) {
-            SendMessageW(capture, WM_CANCELMODE, 0, 0);
-        }
-        WithCurrentException([this](const std::exception& error) { ShowException(error); });
-    } catch (...) {
-        // Not even the box could be shown; the loop goes on regardless.
+    // A press or drag in progress must not go on behind the error box.
+    if (HWND capture = GetCapture()) {
+        SendMessageW(capture, WM_CANCELMODE, 0, 0);
     }
+    WithCurrentException([this](const std::exception& error) { ShowException(error); });
 }
 
 void TApplication::ShowException(const std::exception& error)

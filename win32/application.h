@@ -43,7 +43,7 @@ public:
     void Run();
 
     // Reports the exception being handled; call it from inside a catch block.
-    void HandleException() noexcept;
+    void HandleException();
     void ShowException(const std::exception& error);
     // A message box owned by the application window and modal to the whole
     // program; the window that was active before gets the keyboard back.

@@ -69,7 +69,7 @@ void StrToFloatCorpus(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const char* text : kTexts) {
-            benchmark::DoNotOptimize(BasicStrToFloat<Ext>(text));
+            benchmark::DoNotOptimize(StrToFloat<Ext>(text));
         }
     }
     state.SetItemsProcessed(state.iterations() * kTexts.size());
@@ -91,7 +91,7 @@ void FloatToStrCorpus(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const double value : kValues) {
-            benchmark::DoNotOptimize(BasicFloatToStr(Ext(value)));
+            benchmark::DoNotOptimize(FloatToStr<Ext>(value));
         }
     }
     state.SetItemsProcessed(state.iterations() * kValues.size());
@@ -115,7 +115,7 @@ void WholeCalculation(benchmark::State& state)
 {
     ParameterTable table;
     for (auto _ : state) {
-        BasicCalculateTurnCount<Ext>(table);
+        CalculateTurnCount<Ext>(table);
         benchmark::DoNotOptimize(table);
     }
 }

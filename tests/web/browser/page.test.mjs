@@ -89,6 +89,11 @@ describe("start", () => {
       ),
     );
     assert.deepEqual(licences.map(([name]) => name), ["MIT License", "SIL Open Font License 1.1"]);
+    // In the page's Russian: the licences and the font keep their own names.
+    const footer = await page.$eval("footer", (element) => element.textContent);
+    const names = ["Vintrel", "Liberation Sans", "MIT License", "SIL Open Font License"];
+    assert.doesNotMatch(names.reduce((text, name) => text.replaceAll(name, ""), footer), /[A-Za-z]/);
+    assert.match(footer, /лицензии/);
     assert.equal(licences[0][1], "MIT License");
     assert.notEqual(licences[1][1], "");
     await page.screenshot({ path: path.join(process.env.VINTREL_WEB_SCREENSHOTS, `vintrel-page-${browserName}.png`) });
@@ -217,6 +222,68 @@ describe("the editor", () => {
     }
     await page.close();
   });
+
+  // What the first frame painted after a key shows: every row's value (an
+  // editor's text where a row holds one, the editor a row has just left too)
+  // and the row of the focused editor. The frame is asked for before the key
+  // and taken once the key has been handled, so nothing the page queued for
+  // later has run unless the browser ran it before painting.
+  async function frameAfter(page, press) {
+    const [modifier, key] = press.includes("+") ? press.split("+") : [null, press];
+    await page.evaluate((key) => {
+      window.frameAfterKey = new Promise((resolve) => {
+        let handled = false;
+        const seen = (event) => (handled ||= event.key === key);
+        window.addEventListener("keydown", seen);
+        const sample = () => {
+          if (!handled) {
+            requestAnimationFrame(sample);
+            return;
+          }
+          window.removeEventListener("keydown", seen);
+          const rows = [...document.querySelectorAll("#grid tbody tr")];
+          resolve({
+            values: rows.map((row) => row.querySelector("input")?.value ?? row.cells[1].textContent),
+            editorRow: rows.findIndex((row) => row.contains(document.activeElement)) + 1,
+          });
+        };
+        requestAnimationFrame(sample);
+      });
+    }, key);
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    if (modifier) await page.keyboard.up(modifier);
+    return page.evaluate(() => window.frameAfterKey);
+  }
+
+  // Plain Up and Down, then every row key mixed; each run ends on row 1.
+  const upAndDown = [..."23456", ..."54321"].map((row, i) => [i < 5 ? "ArrowDown" : "ArrowUp", Number(row)]);
+  const mixed = [
+    ["ArrowDown", 2],
+    ["ArrowDown", 3],
+    ["PageDown", 6],
+    ["ArrowUp", 5],
+    ["ArrowUp", 4],
+    ["PageUp", 1],
+    ["Control+ArrowDown", 6],
+    ["ArrowUp", 5],
+    ["ArrowDown", 6],
+    ["Control+ArrowUp", 1],
+  ];
+  for (const [name, moves] of [
+    ["Up and Down", [...upAndDown, ...upAndDown]],
+    ["mixed row keys", [...mixed, ...mixed, ...mixed, ...mixed]],
+  ]) {
+    test(`${name}: the frame after each move shows every row's own text`, async () => {
+      const page = await open();
+      await page.keyboard.press("Tab");
+      for (const [i, [press, row]] of moves.entries()) {
+        const frame = await frameAfter(page, press);
+        assert.deepEqual(frame, { values: defaults, editorRow: row }, `move ${i + 1}, ${press} to row ${row}`);
+      }
+      await page.close();
+    });
+  }
 });
 
 describe("a calculation", () => {

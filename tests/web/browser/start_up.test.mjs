@@ -4,7 +4,10 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 
-import { chromiumOnly, launchBrowser, openPage, serveSite } from "./browsers.mjs";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { browserName, chromiumOnly, launchBrowser, openPage, serveSite } from "./browsers.mjs";
 
 const closers = [];
 after(async () => {
@@ -130,6 +133,7 @@ test("German: the comma is the decimal separator", async () => {
   await page.waitForSelector("#error-box[open]");
   assert.equal(await page.$eval("#error-text", (e) => e.textContent), "'0.5' is not a valid floating point value.");
   await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.activeElement.id === "calculate");
 
   await page.keyboard.press("Tab");
   await page.keyboard.press("PageDown");
@@ -176,8 +180,48 @@ for (const missing of ["vintrel-core.wasm", "vintrel-core.js"]) {
       message: document.getElementById("load-failure").textContent,
       formHidden: document.querySelector(".window").hidden,
     }));
-    assert.match(shown.message, /^Vintrel could not be loaded: ./);
+    assert.match(shown.message, /^Не удалось загрузить Vintrel: ./);
     assert.equal(shown.formHidden, true);
     await page.close();
   });
 }
+
+// Opened from disk, as a user double-clicks the file. Chromium loads no
+// WebAssembly from a file, and the page says, in its own language, how to
+// serve it; Firefox loads it, and the page works.
+test("opened from a file, the page works or says how to serve it", async () => {
+  const page = await (await browserIn("en-US")).newPage();
+  await page.goto(pathToFileURL(path.join(process.env.VINTREL_WEB_SITE, "vintrel.html")).href);
+  if (browserName === "firefox") {
+    await page.waitForSelector("body.ready");
+    await page.keyboard.press("Enter");
+    const turns = await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
+    assert.equal(turns, "3.92156862745098");
+    assert.equal(await page.$eval("#served-only", (element) => element.hidden), true);
+  } else {
+    await page.waitForSelector("#served-only:not([hidden])", { timeout: 20000 });
+    const shown = await page.evaluate(() => {
+      const message = document.getElementById("served-only");
+      const prose = message.cloneNode(true);
+      prose.querySelectorAll("code").forEach((code) => code.remove());
+      return {
+        ways: [...message.querySelectorAll("li")].map((item) => item.textContent),
+        code: [...message.querySelectorAll("code")].map((code) => code.textContent),
+        latinWords: prose.textContent.match(/[A-Za-z]+/g),
+        seen: message.checkVisibility(),
+        otherFailureHidden: document.getElementById("load-failure").hidden,
+        formHidden: document.querySelector(".window").hidden,
+      };
+    });
+    assert.equal(shown.ways.length, 3);
+    assert.deepEqual(shown.code, ["scripts/run-web", "python3 -m http.server", "http://127.0.0.1:8000/vintrel.html"]);
+    assert.match(shown.ways[2], /zip/);
+    // Russian but for the names of things.
+    assert.deepEqual(new Set(shown.latinWords), new Set(["Vintrel", "WebAssembly", "zip"]));
+    assert.deepEqual(
+      { seen: shown.seen, otherFailureHidden: shown.otherFailureHidden, formHidden: shown.formHidden },
+      { seen: true, otherFailureHidden: true, formHidden: true },
+    );
+  }
+  await page.close();
+});
