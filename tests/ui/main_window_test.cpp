@@ -80,7 +80,7 @@ private slots:
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
-    TValueListEditor* Table() const { return form_->ParameterTableControl(); }
+    TValueListEditor* Table() const { return form_->gdt_values(); }
     QPlainTextEdit* Memo() const { return form_->findChild<QPlainTextEdit*>("Memo1"); }
     QString Cell(int row) const
     {
