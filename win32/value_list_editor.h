@@ -9,6 +9,7 @@
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
+#include "ui/form_table.h"
 #include "win32/base_window.h"
 #include "win32/form_description.h"
 #include "win32/grid_accessible.h"
@@ -68,7 +69,7 @@ private:
     void ShowTableChange(int row);
 
     HWND editor_ = nullptr;
-    ParameterTable table_;
+    ParameterTable table_ = form_table::Table();
     EditorSession session_{
         table_, {[this](const std::string& text) { LoadEditor(text); }, [this](int row) { OnRowMoved(row); }}};
     int keyColumnWidth_ = form_description::kKeyColumnWidth;

@@ -5,6 +5,7 @@
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
+#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {
@@ -39,7 +40,7 @@ protected:
 
     std::string Value(int row) const { return table_.Cells(kValue, row); }
 
-    ParameterTable table_;
+    ParameterTable table_ = form_table::Table();
     std::string editorText_;
     std::vector<int> moves_;
     int tableChanges_ = 0;
@@ -100,8 +101,7 @@ TEST_F(EditorSessionTest, KeySequencesLeaveTheEditorAndTheTableAsTheUserSawThem)
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ParameterTable fresh;
-        table_.SetStrings(fresh.Strings());
+        table_.SetStrings(form_table::Table().Strings());
         session_.MoveTo(1);
         session_.Reload();
         KeyOutcome outcome = KeyOutcome::LeftToText;
@@ -159,7 +159,7 @@ TEST_F(EditorSessionTest, AClickOnAValueCellMakesItsRowCurrentAndNothingElseDoes
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);
-        table_.SetStrings(ParameterTable().Strings());
+        table_.SetStrings(form_table::Table().Strings());
         session_.MoveTo(1);
         session_.Reload();
         Type("7");
