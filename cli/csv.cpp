@@ -71,13 +71,22 @@ std::size_t CsvFields::ReadQuoted(std::string_view record, std::size_t at, std::
     return end;
 }
 
+// A quote opens a quoted part where a field would start: at the beginning, or
+// after one of `characters`, the would-be delimiters.
 std::size_t FindOutsideQuotes(std::string_view line, std::string_view characters)
 {
+    const auto isOneOf = [&](char c) { return characters.find(c) != std::string_view::npos; };
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == kQuote) {
-            quoted = !quoted;
-        } else if (!quoted && characters.find(line[i]) != std::string_view::npos) {
+        if (quoted) {
+            if (line[i] == kQuote) {
+                const bool doubled = i + 1 < line.size() && line[i + 1] == kQuote;
+                i += doubled ? 1 : 0;
+                quoted = doubled;
+            }
+        } else if (line[i] == kQuote && (i == 0 || isOneOf(line[i - 1]))) {
+            quoted = true;
+        } else if (isOneOf(line[i])) {
             return i;
         }
     }

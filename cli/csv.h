@@ -39,7 +39,8 @@ private:
     std::array<std::string, std::tuple_size_v<InputTexts>> unquoted_;
 };
 
-// Where the first of `characters` stands outside quoted parts of `line`, or npos.
+// Where the first of `characters` stands outside quoted fields of `line`, or
+// npos: for choosing the delimiter, so a field starts after any of them.
 std::size_t FindOutsideQuotes(std::string_view line, std::string_view characters);
 
 // Whether `field` must be quoted: it holds the delimiter, a quote or a line

@@ -30,6 +30,8 @@ CASES = [
     ("semicolons, an error text holding one", '100;"5;1";300;12;0.5\n', ";", [NOT_A_NUMBER % "5;1"], {}),
     ("tabs, an error text holding one", '100\t"5\t1"\t300\t12\t0.5\n', "\t", [NOT_A_NUMBER % "5\t1"], {}),
     ("a quote inside an unquoted field", '100,5"1,300,12,0.5\n', ",", [NOT_A_NUMBER % '5"1'], {}),
+    ("a quote inside the first field", '5"1;51;300;12;0.5\n', ";", [NOT_A_NUMBER % '5"1'], {}),
+    ("doubled quotes before the delimiter", '"f ""x"", kHz";Ae;Bs;U;D\n', ";", ["N"], {}),
     ("CRLF line ends", "f,Ae,Bs,U,D\r\n100,51,300,12,0.5\r\n20,25,400,12,0.25\r\n", ",",
      ["N", "3.92156862745098", "15"], {}),
     ("a line break inside quotes", '"multi\nline",51,300,12,0.5\r\n100,50,300,12,0.5\r\n', ",",

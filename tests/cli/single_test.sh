@@ -70,6 +70,14 @@ expect "comma locale without --locale, comma rejected" 1 "" "vintrel-turns: '0,5
 
 help=$("${program[@]}" --help) || fail "--help: non-zero exit"
 [[ $help == "Usage: vintrel-turns "* ]] || fail "--help: no usage on stdout"
+# --locale names where the separator comes from in the platform's own words.
+if [[ ${program[-1]} == *.exe ]]; then
+    separator_source="the regional settings" other_source="LC_NUMERIC"
+else
+    separator_source="LC_NUMERIC" other_source="regional"
+fi
+grep -qF "$separator_source instead of '.'" <<<"$help" || fail "--help: no '$separator_source' for --locale"
+! grep -qF "$other_source" <<<"$help" || fail "--help speaks of '$other_source'"
 
 # --version, line by line: the name and version, LICENSE's own copyright line,
 # and the licence as GNU programs state theirs. Each entry is a glob pattern.
