@@ -57,7 +57,7 @@ std::string OptionList()
     for (const Option& option : kOptions) {
         std::string description(option.description);
         if (option.kind == Option::Kind::kValue) {
-            description += " (default " + std::string(option.defaultValue) + ")";
+            description += " (default " + DefaultValue(option) + ")";
         }
         const std::string spelling = Spelling(option);
         text += spelling + std::string(column - spelling.size(), ' ');

@@ -53,7 +53,7 @@ int RunSingleCommand(const CommandLine& commandLine)
     InputTexts texts;
     for (const Option& option : kOptions) {
         if (option.kind == Option::Kind::kValue) {
-            values[option.row] = commandLine.values[option.row].value_or(std::string(option.defaultValue));
+            values[option.row] = commandLine.values[option.row].value_or(DefaultValue(option));
             texts[option.row] = values[option.row];
         }
     }

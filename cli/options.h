@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
-
-#include "ui/form_table.h"
 
 namespace vintrel {
 
@@ -19,23 +18,19 @@ struct Option {
     std::string_view argument;
     // The help's description; "\n" breaks it into lines.
     std::string_view description;
-    // A value option's row, counted from 0, and its default: the form's text.
+    // A value option's row, counted from 0.
     std::size_t row;
-    std::string_view defaultValue;
 };
-
-// The value text of one of the form's lines: what follows its first "=".
-constexpr std::string_view ValueOf(std::string_view line) { return line.substr(line.find('=') + 1); }
 
 constexpr Option ValueOption(std::string_view longName, char shortName, std::string_view argument,
                              std::string_view description, std::size_t row)
 {
-    return {Option::Kind::kValue, longName, shortName, argument, description, row, ValueOf(form_table::kStrings[row])};
+    return {Option::Kind::kValue, longName, shortName, argument, description, row};
 }
 
 constexpr Option Flag(Option::Kind kind, std::string_view longName, std::string_view description)
 {
-    return {kind, longName, '\0', {}, description, 0, {}};
+    return {kind, longName, '\0', {}, description, 0};
 }
 
 // Where --locale takes the separator from, in the platform's words.
@@ -63,5 +58,9 @@ inline constexpr auto kOptions = std::to_array<Option>({
     Flag(Option::Kind::kHelp, "help", "display this help and exit"),
     Flag(Option::Kind::kVersion, "version", "output version information and exit"),
 });
+
+// A value option's default: its row's value text in the table as the form
+// fills it, as the window's is.
+std::string DefaultValue(const Option& option);
 
 }  // namespace vintrel
