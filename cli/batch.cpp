@@ -31,12 +31,12 @@ char ChooseFieldSeparator(std::string_view firstLine, char decimalSeparator)
 {
     std::string candidates(kFieldSeparators);
     std::erase(candidates, decimalSeparator);
-    const std::size_t at = FindOutsideQuotes(firstLine, candidates);
+    const std::size_t at = QuoteTracker(candidates).FindDelimiter(firstLine);
     if (at != std::string_view::npos) {
         return firstLine[at];
     }
     if (kFieldSeparators.find(decimalSeparator) != std::string_view::npos &&
-        FindOutsideQuotes(firstLine, {&decimalSeparator, 1}) != std::string_view::npos) {
+        QuoteTracker({&decimalSeparator, 1}).FindDelimiter(firstLine) != std::string_view::npos) {
         throw BatchError(std::string("'") + decimalSeparator +
                          "' is the decimal separator and cannot also separate the fields");
     }
@@ -84,14 +84,16 @@ public:
 
 private:
     // Splits the record that starts with `line`, joining the lines that a
-    // quoted field's line breaks run over.
+    // quoted field's line breaks run over. Most lines hold no quote, and so
+    // end their record.
     std::size_t SplitRecord(InputLine& line)
     {
-        std::size_t count = fields_.Split(line.text, fieldSeparator_);
-        while (fields_.QuoteOpen() && reader_.Extend(line)) {
-            count = fields_.Split(line.text, fieldSeparator_);
+        if (line.text.find('"') != std::string_view::npos) {
+            QuoteTracker tracker({&fieldSeparator_, 1});
+            while (tracker.EndsInsideQuotes(line.text) && reader_.Extend(line)) {
+            }
         }
-        return count;
+        return fields_.Split(line.text, fieldSeparator_);
     }
 
     // A header's fields beyond the fifth are not looked at.

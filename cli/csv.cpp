@@ -1,7 +1,6 @@
 #include "cli/csv.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vintrel {
 namespace {
@@ -12,85 +11,102 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::size_t CsvFields::Split(std::string_view record, char delimiter)
-{
-    delimiter_ = delimiter;
-    quoteOpen_ = false;
-    std::size_t count = 0;
-    std::size_t at = 0;
-    for (;;) {
-        at = at < record.size() && record[at] == kQuote ? ReadQuoted(record, at, count) : ReadPlain(record, at, count);
-        ++count;
-        if (at == record.size()) {
-            return count;
-        }
-        ++at;  // past the delimiter
-    }
-}
-
 // One pass over the characters: the fields are short, so a library search per
 // field costs more.
-std::size_t CsvFields::ReadPlain(std::string_view record, std::size_t at, std::size_t index)
+std::size_t QuoteTracker::FindDelimiter(std::string_view text)
 {
-    std::size_t end = at;
-    while (end < record.size() && record[end] != delimiter_) {
-        ++end;
-    }
-    if (index < values_.size()) {
-        values_[index] = record.substr(at, end - at);
-    }
-    return end;
-}
-
-std::size_t CsvFields::ReadQuoted(std::string_view record, std::size_t at, std::size_t index)
-{
-    std::string text;
-    std::size_t next = at + 1;
-    for (;;) {
-        const std::size_t quote = record.find(kQuote, next);
-        if (quote == std::string_view::npos) {
-            quoteOpen_ = true;
-            text += record.substr(next);
-            next = record.size();
-            break;
-        }
-        text += record.substr(next, quote - next);
-        next = quote + 1;
-        if (next == record.size() || record[next] != kQuote) {
-            break;
-        }
-        text += kQuote;
-        ++next;
-    }
-    const std::size_t end = std::min(record.find(delimiter_, next), record.size());
-    text += record.substr(next, end - next);
-    if (index < values_.size()) {
-        unquoted_[index] = std::move(text);
-        values_[index] = unquoted_[index];
-    }
-    return end;
-}
-
-// A quote opens a quoted part where a field would start: at the beginning, or
-// after one of `characters`, the would-be delimiters.
-std::size_t FindOutsideQuotes(std::string_view line, std::string_view characters)
-{
-    const auto isOneOf = [&](char c) { return characters.find(c) != std::string_view::npos; };
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (quoted) {
-            if (line[i] == kQuote) {
-                const bool doubled = i + 1 < line.size() && line[i + 1] == kQuote;
-                i += doubled ? 1 : 0;
-                quoted = doubled;
+    for (; next_ < text.size(); ++next_) {
+        const char c = text[next_];
+        if (quoted_) {
+            if (c == kQuote) {
+                const bool doubled = next_ + 1 < text.size() && text[next_ + 1] == kQuote;
+                next_ += doubled ? 1 : 0;
+                quoted_ = doubled;
             }
-        } else if (line[i] == kQuote && (i == 0 || isOneOf(line[i - 1]))) {
-            quoted = true;
-        } else if (isOneOf(line[i])) {
-            return i;
+        } else if (IsDelimiter(c)) {
+            fieldStart_ = true;
+            return next_++;
+        } else {
+            quoted_ = c == kQuote && fieldStart_;
+            fieldStart_ = false;
         }
     }
     return std::string_view::npos;
+}
+
+bool QuoteTracker::EndsInsideQuotes(std::string_view text)
+{
+    while (FindDelimiter(text) != std::string_view::npos) {
+    }
+    return quoted_;
+}
+
+std::size_t CsvFields::Split(std::string_view record, char delimiter)
+{
+    return record.find(kQuote) == std::string_view::npos ? SplitPlain(record, delimiter)
+                                                         : SplitQuoted(record, delimiter);
+}
+
+// The common case, a record without quotes, in one tight loop.
+std::size_t CsvFields::SplitPlain(std::string_view record, char delimiter)
+{
+    quoteOpen_ = false;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (record[i] == delimiter) {
+            if (count < values_.size()) {
+                values_[count] = record.substr(start, i - start);
+            }
+            ++count;
+            start = i + 1;
+        }
+    }
+    if (count < values_.size()) {
+        values_[count] = record.substr(start);
+    }
+    return count + 1;
+}
+
+std::size_t CsvFields::SplitQuoted(std::string_view record, char delimiter)
+{
+    QuoteTracker tracker({&delimiter, 1});
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = tracker.FindDelimiter(record);
+        const std::size_t end = at == std::string_view::npos ? record.size() : at;
+        if (count < values_.size()) {
+            values_[count] = Unquoted(record.substr(start, end - start), count);
+        }
+        ++count;
+        if (at == std::string_view::npos) {
+            quoteOpen_ = tracker.Quoted();
+            return count;
+        }
+        start = at + 1;
+    }
+}
+
+// After the closing quote, the rest is taken as it stands.
+std::string_view CsvFields::Unquoted(std::string_view field, std::size_t index)
+{
+    if (field.empty() || field.front() != kQuote) {
+        return field;
+    }
+    std::string& text = unquoted_[index];
+    text.clear();
+    std::size_t next = 1;
+    for (;;) {
+        const std::size_t quote = std::min(field.find(kQuote, next), field.size());
+        text += field.substr(next, quote - next);
+        if (quote + 1 >= field.size() || field[quote + 1] != kQuote) {
+            text += field.substr(std::min(quote + 1, field.size()));
+            return text;
+        }
+        text += kQuote;
+        next = quote + 2;
+    }
 }
 
 bool NeedsQuotes(std::string_view field, char delimiter)

@@ -74,6 +74,18 @@ class BatchCsvTest(unittest.TestCase):
                 self.assertEqual(output.count("\r\n"), given.count("\r\n") + (not given.endswith("\n")))
                 self.assertTrue(output.endswith("\n"))
 
+    def test_a_quoted_field_longer_than_the_read_buffer(self):
+        # Its record is joined line by line across refills of the buffer.
+        field = "ab\r\n" * 400000
+        given = '100,51,300,12,"%s"\r\n100,50,300,12,0.5\r\n' % field
+        run = subprocess.run(PROGRAM + ["--batch"], input=given.encode(), capture_output=True,
+                             env={**os.environ, "LC_ALL": "C"}, check=False)
+        self.assertEqual(run.returncode, 1)
+        csv.field_size_limit(2 * len(given))
+        expected = [["100", "51", "300", "12", field, NOT_A_NUMBER % field], ["100", "50", "300", "12", "0.5", "4"]]
+        self.assertEqual(records(run.stdout.decode(), ","), expected)
+        self.assertTrue(run.stderr.decode().startswith("vintrel-turns: line 1: '" + field))
+
     def test_failed_lines_are_named_then_counted(self):
         given = "f,Ae,Bs,U,D\n" + "".join("%d,51,300,12,0.5\n" % (i % 2) for i in range(24))
         run = subprocess.run(PROGRAM + ["--batch"], input=given.encode(), capture_output=True,
