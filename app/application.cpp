@@ -19,28 +19,11 @@ namespace vintrel {
 
 TApplication* Application = nullptr;
 
-namespace {
-
-QStyle::StandardPixmap StandardPixmapOf(QMessageBox::Icon icon)
-{
-    switch (icon) {
-    case QMessageBox::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case QMessageBox::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    case QMessageBox::Question:
-        return QStyle::SP_MessageBoxQuestion;
-    default:
-        return QStyle::SP_MessageBoxCritical;
-    }
-}
-
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
-      messageBoxDisplay([this](QWidget* owner, const QString& text, const QString& caption, QMessageBox::Icon icon) {
-          ErrorBox(owner, text, caption, MessageIcon(icon)).exec();
+      // Every box the program shows is an error box, so the stop sign is the one icon drawn.
+      messageBoxDisplay([this](QWidget* owner, const QString& text, const QString& caption, QMessageBox::Icon) {
+          ErrorBox(owner, text, caption, StopSign()).exec();
       }),
       title_(ApplicationTitleFromPath(applicationFilePath()))
 {
@@ -97,16 +80,15 @@ void TApplication::MessageBox(const QString& text, const QString& caption, QMess
     }
 }
 
-// Each icon is drawn once and kept: building it for every box would grow the
-// style's pixmap cache box by box.
-const QPixmap& TApplication::MessageIcon(QMessageBox::Icon icon)
+// Drawn once and kept: building it for every box would grow the style's
+// pixmap cache box by box.
+const QPixmap& TApplication::StopSign()
 {
-    QPixmap& pixmap = messageIcons_[icon];
-    if (pixmap.isNull()) {
+    if (stopSign_.isNull()) {
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-        pixmap = style()->standardIcon(StandardPixmapOf(icon)).pixmap(size);
+        stopSign_ = style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size);
     }
-    return pixmap;
+    return stopSign_;
 }
 
 void TApplication::Terminate() { quit(); }

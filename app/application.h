@@ -9,7 +9,6 @@
 
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -61,14 +60,14 @@ protected:
 
 private:
     void ReadDecimalSeparator();
-    const QPixmap& MessageIcon(QMessageBox::Icon icon);
+    const QPixmap& StopSign();
     void EndSession();
 
     QString title_;
     QPointer<QWidget> mainForm_;
     bool terminated_ = false;
     std::vector<std::unique_ptr<QWidget>> forms_;
-    std::map<QMessageBox::Icon, QPixmap> messageIcons_;
+    QPixmap stopSign_;
 };
 
 // The one application object of the process, while it exists.

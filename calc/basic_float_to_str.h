@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "calc/decimal_separator.h"
 #include "calc/float_to_str.h"
@@ -29,7 +30,7 @@ NumberText FormatWorkingDigits(std::uint64_t working, int exponent, bool negativ
 }  // namespace detail
 
 template <class Ext>
-NumberText BasicFloatToText(Ext value)
+NumberText FloatToText(std::type_identity_t<Ext> value)
 {
     const char separator = DecimalSeparator;
     if (value.IsNaN()) {
@@ -64,9 +65,9 @@ NumberText BasicFloatToText(Ext value)
 }
 
 template <class Ext>
-std::string BasicFloatToStr(Ext value)
+std::string FloatToStr(std::type_identity_t<Ext> value)
 {
-    return BasicFloatToText(value).ToString();
+    return FloatToText<Ext>(value).ToString();
 }
 
 }  // namespace vintrel

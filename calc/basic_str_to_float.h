@@ -90,7 +90,7 @@ private:
 }  // namespace detail
 
 template <class Ext>
-Ext BasicStrToFloat(std::string_view text)
+Ext StrToFloat(std::string_view text)
 {
     const char separator = DecimalSeparator;
     detail::ValueTextReader reader(text);

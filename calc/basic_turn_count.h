@@ -2,14 +2,12 @@
 
 // The templates behind calc/turn_count.h, over a given extended backend.
 
-#include <array>
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 #include "calc/exceptions.h"
 #include "calc/extended_bits.h"
-#include "calc/number_text.h"
+#include "calc/float_to_str.h"
 #include "calc/str_to_float.h"
 #include "calc/turn_count.h"
 
@@ -36,51 +34,32 @@ double HoldAsDouble(Ext value)
     return held;
 }
 
-template <class Ext>
-double ReadRow(const InputTexts& texts, InputRow row, Ext factor)
+// Rows 1 to 5 in order, textOf(row) giving the value text of each just before
+// it is converted and scaled: reading a text has no effect, converting it may
+// fail.
+template <class Ext, class TextOfRow>
+TurnInputs ReadRows(const TextOfRow& textOf)
 {
-    return HoldAsDouble(BasicStrToFloat<Ext>(texts[row - kFrequencyRow]) * factor);
+    const auto read = [&](InputRow row, Ext factor) { return HoldAsDouble(StrToFloat<Ext>(textOf(row)) * factor); };
+    TurnInputs inputs{};
+    inputs.frequencyHz = read(kFrequencyRow, Ext(1000));
+    inputs.coreAreaM2 = read(kCoreAreaRow, Ext::FromBits(kMicroBits));
+    inputs.fluxDensityT = read(kFluxDensityRow, Ext::FromBits(kMilliBits));
+    inputs.supplyVoltageV = read(kSupplyVoltageRow, Ext(1));
+    inputs.dutyFactor = read(kDutyFactorRow, Ext(1));
+    return inputs;
 }
-
-// Reading a cell has no effect, so all five are read before any is converted.
-struct TableTexts {
-    explicit TableTexts(const ParameterTable& table)
-    {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            cells[i] = table.Cells(ParameterTable::kValueColumn, kFrequencyRow + static_cast<int>(i));
-            texts[i] = cells[i];
-        }
-    }
-    TableTexts(const TableTexts&) = delete;
-    TableTexts& operator=(const TableTexts&) = delete;
-
-    std::array<std::string, 5> cells;
-    InputTexts texts;
-};
 
 }  // namespace detail
 
 template <class Ext>
-TurnInputs BasicReadTurnInputs(const InputTexts& texts)
+TurnInputs ReadTurnInputs(const ParameterTable& table)
 {
-    using namespace detail;
-    TurnInputs inputs{};
-    inputs.frequencyHz = ReadRow(texts, kFrequencyRow, Ext(1000));
-    inputs.coreAreaM2 = ReadRow(texts, kCoreAreaRow, Ext::FromBits(kMicroBits));
-    inputs.fluxDensityT = ReadRow(texts, kFluxDensityRow, Ext::FromBits(kMilliBits));
-    inputs.supplyVoltageV = ReadRow(texts, kSupplyVoltageRow, Ext(1));
-    inputs.dutyFactor = ReadRow(texts, kDutyFactorRow, Ext(1));
-    return inputs;
+    return detail::ReadRows<Ext>([&](int row) { return table.Cells(ParameterTable::kValueColumn, row); });
 }
 
 template <class Ext>
-TurnInputs BasicReadTurnInputs(const ParameterTable& table)
-{
-    return BasicReadTurnInputs<Ext>(detail::TableTexts(table).texts);
-}
-
-template <class Ext>
-double BasicTurnCount(const TurnInputs& in)
+double TurnCount(const TurnInputs& in)
 {
     const Ext numerator = Ext(in.dutyFactor) * Ext(in.supplyVoltageV);
     // This grouping decides the last bit of the result.
@@ -95,15 +74,16 @@ double BasicTurnCount(const TurnInputs& in)
 }
 
 template <class Ext>
-NumberText BasicTurnCountText(const InputTexts& texts)
+NumberText TurnCountText(const InputTexts& texts)
 {
-    return BasicFloatToText(Ext(BasicTurnCount<Ext>(BasicReadTurnInputs<Ext>(texts))));
+    const auto textOf = [&](int row) { return texts[static_cast<std::size_t>(row - detail::kFrequencyRow)]; };
+    return FloatToText<Ext>(TurnCount<Ext>(detail::ReadRows<Ext>(textOf)));
 }
 
 template <class Ext>
-void BasicCalculateTurnCount(ParameterTable& table)
+void CalculateTurnCount(ParameterTable& table)
 {
-    const NumberText text = BasicTurnCountText<Ext>(detail::TableTexts(table).texts);
+    const NumberText text = FloatToText<Ext>(TurnCount<Ext>(ReadTurnInputs<Ext>(table)));
     table.SetCells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow, text.View());
 }
 

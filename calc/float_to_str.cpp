@@ -104,9 +104,4 @@ NumberText FormatWorkingDigits(std::uint64_t working, int exponent, bool negativ
 }
 
 }  // namespace detail
-
-std::string FloatToStr(Extended value) { return BasicFloatToStr(value); }
-
-NumberText FloatToText(Extended value) { return BasicFloatToText(value); }
-
 }  // namespace vintrel

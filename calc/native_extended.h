@@ -18,7 +18,13 @@ class NativeExtended {
 public:
     constexpr NativeExtended() = default;
     constexpr NativeExtended(double value) : value_(value) {}
-    static NativeExtended FromInteger(std::uint64_t value) { return Of(static_cast<long double>(value)); }
+    static NativeExtended FromLongDouble(long double value)
+    {
+        NativeExtended x;
+        x.value_ = value;
+        return x;
+    }
+    static NativeExtended FromInteger(std::uint64_t value) { return FromLongDouble(static_cast<long double>(value)); }
     static NativeExtended FromBits(ExtendedBits bits)
     {
         NativeExtended x;
@@ -39,7 +45,7 @@ public:
 
     double ToDouble() const { return static_cast<double>(value_); }
     std::uint64_t ToUint64() const { return static_cast<std::uint64_t>(value_); }
-    NativeExtended RoundToInteger() const { return Of(std::rint(value_)); }
+    NativeExtended RoundToInteger() const { return FromLongDouble(std::rint(value_)); }
     // RoundToInteger().ToUint64() for a value from 0 to below 2^62, in one
     // instruction: the unit's own store as an integer rounds in the mode in
     // force, as rint does, and spares both rint and the switch to truncation
@@ -64,13 +70,13 @@ public:
     bool IsInf() const { return std::isinf(value_); }
     bool IsZero() const { return value_ == 0; }
     bool SignBit() const { return std::signbit(value_); }
-    NativeExtended Abs() const { return Of(std::fabs(value_)); }
-    NativeExtended operator-() const { return Of(-value_); }
+    NativeExtended Abs() const { return FromLongDouble(std::fabs(value_)); }
+    NativeExtended operator-() const { return FromLongDouble(-value_); }
 
-    friend NativeExtended operator+(NativeExtended a, NativeExtended b) { return Of(a.value_ + b.value_); }
-    friend NativeExtended operator-(NativeExtended a, NativeExtended b) { return Of(a.value_ - b.value_); }
-    friend NativeExtended operator*(NativeExtended a, NativeExtended b) { return Of(a.value_ * b.value_); }
-    friend NativeExtended operator/(NativeExtended a, NativeExtended b) { return Of(a.value_ / b.value_); }
+    friend NativeExtended operator+(NativeExtended a, NativeExtended b) { return FromLongDouble(a.value_ + b.value_); }
+    friend NativeExtended operator-(NativeExtended a, NativeExtended b) { return FromLongDouble(a.value_ - b.value_); }
+    friend NativeExtended operator*(NativeExtended a, NativeExtended b) { return FromLongDouble(a.value_ * b.value_); }
+    friend NativeExtended operator/(NativeExtended a, NativeExtended b) { return FromLongDouble(a.value_ / b.value_); }
 
     friend bool operator==(NativeExtended a, NativeExtended b) { return a.value_ == b.value_; }
     friend bool operator<(NativeExtended a, NativeExtended b) { return a.value_ < b.value_; }
@@ -79,13 +85,6 @@ public:
     friend bool operator>=(NativeExtended a, NativeExtended b) { return a.value_ >= b.value_; }
 
 private:
-    static NativeExtended Of(long double value)
-    {
-        NativeExtended x;
-        x.value_ = value;
-        return x;
-    }
-
     long double value_ = 0;
 };
 

@@ -17,6 +17,4 @@ void detail::RejectValueText(std::string_view text)
     throw EConvertError(std::move(message));
 }
 
-Extended StrToFloat(std::string_view text) { return BasicStrToFloat<Extended>(text); }
-
 }  // namespace vintrel

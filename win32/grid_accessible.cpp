@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calc/parameter_table.h"
 #include "win32/text.h"
 #include "win32/value_list_editor.h"
 
@@ -14,7 +15,7 @@ constexpr int kKey = ParameterTable::kKeyColumn;
 constexpr int kValue = ParameterTable::kValueColumn;
 constexpr int kTitleRow = ParameterTable::kTitleRow;
 constexpr int kRowCount = ParameterTable::kRowCount;
-constexpr LONG kColumnCount = 2;
+constexpr int kColumnCount = ParameterTable::kColumnCount;
 
 std::optional<LONG> ChildIdOf(const VARIANT& child)
 {

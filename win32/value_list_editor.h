@@ -2,25 +2,28 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include <wrl/client.h>
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
 #include "ui/form_table.h"
 #include "win32/base_window.h"
-#include "win32/form_description.h"
-#include "win32/grid_accessible.h"
+#include "win32/cell_layout.h"
+#include "win32/table_accessibility.h"
+#include "win32/title_row_drag.h"
+#include "win32/value_cell_editor.h"
 
 namespace vintrel {
 
 // The two-column parameter table: a title row, a key column that is only
-// shown, and a value column whose current cell always has a text editor (a
-// real EDIT control) open on it. It owns the one parameter table; every change
-// of the editor's text is stored into it at once, so whatever reads the table
-// reads what the user sees.
+// shown, and a value column whose current cell always has a text editor open
+// on it (ValueCellEditor). It owns the one parameter table; every change of
+// the editor's text is stored into it at once, so whatever reads the table
+// reads what the user sees. The window answers its messages by job: its own,
+// the mouse's (TitleRowDrag for the column boundary) and those of whoever
+// drives it from outside.
 class TValueListEditor : public BaseWindow<TValueListEditor> {
 public:
     // Creates the control and its editor as a child of `parent`; `name` is
@@ -31,57 +34,44 @@ public:
     const ParameterTable& Table() const { return table_; }
     // The row (1 to 6) whose value cell the editor is on.
     int CurrentRow() const { return session_.CurrentRow(); }
-    HWND Editor() const { return editor_; }
+    HWND Editor() const { return editor_.Handle(); }
     // A cell's area in the control's client coordinates.
-    RECT CellRect(int column, int row) const;
+    RECT CellRect(int column, int row) const { return cells_.CellRect(column, row); }
 
-    // Column widths are those of the cells, without the grid line beside each.
-    int KeyColumnWidth() const { return keyColumnWidth_; }
-    int ValueColumnWidth() const { return valueColumnWidth_; }
-    void SetKeyColumnWidth(int width);
-    // The rows and the key column grow with the text: the rows from their
-    // designed height, the key column from its width now, so that a width
-    // the user dragged keeps its proportion.
+    // The cells grow with the text (CellLayout::Scale).
     void ScaleCells(int textHeight);
 
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleEditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // Each answers the messages of its job, or none where Windows' default
+    // handling follows (after acting on some).
+    std::optional<LRESULT> OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> OnMouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> AnswerDriver(UINT message, WPARAM wParam, LPARAM lParam) const;
+
     void OnPaint();
+    void OnSetFont(WPARAM font, LPARAM redraw);
+    void OnSetFocus();
+    void OnEditorNotification(WORD code);
     void OnLeftButtonDown(POINT point);
     void OnMouseMove(POINT point);
-    void EndColumnDrag();
-    bool OnSetCursor();
-    void OnEditorNotification(WORD code);
-    void OnMouseWheel(int delta);
-    bool OnEditorKeyDown(WPARAM key);
 
-    bool IsOnColumnBoundary(POINT point) const;
     int ClientWidth() const;
-    int RowAt(int y) const;
     void FitValueColumn();
-    void PlaceEditor();
+    void ShowCellsMoved();
     void OnRowMoved(int row);
-    LRESULT AnswerAccessibilityRequest(HWND window, WPARAM wParam, LPARAM lParam);
-    void LoadEditor(const std::string& text);
-    void StoreEditorText();
     void ShowTableChange(int row);
 
-    HWND editor_ = nullptr;
     ParameterTable table_ = form_table::Table();
     EditorSession session_{
-        table_, {[this](const std::string& text) { LoadEditor(text); }, [this](int row) { OnRowMoved(row); }}};
-    int keyColumnWidth_ = form_description::kKeyColumnWidth;
-    int valueColumnWidth_ = form_description::kValueColumnWidth;
-    int rowHeight_ = form_description::kRowHeight;
-    // The height of the text the cells are sized for.
-    int textHeight_ = form_description::kTextHeight;
-    bool draggingColumn_ = false;
-    int dragOffset_ = 0;
+        table_, {[this](const std::string& text) { editor_.Load(text); }, [this](int row) { OnRowMoved(row); }}};
+    CellLayout cells_;
+    TitleRowDrag drag_{cells_};
+    // What screen readers are given; before the editor, which hands it out.
+    TableAccessibility accessibility_{*this};
+    ValueCellEditor editor_{session_, accessibility_};
     HFONT font_ = nullptr;
-    // What screen readers are given, made when the first one asks.
-    Microsoft::WRL::ComPtr<GridAccessible> accessible_;
 };
 
 }  // namespace vintrel

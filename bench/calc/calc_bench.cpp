@@ -70,7 +70,7 @@ void StrToFloatCorpus(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const char* text : kTexts) {
-            benchmark::DoNotOptimize(BasicStrToFloat<Ext>(text));
+            benchmark::DoNotOptimize(StrToFloat<Ext>(text));
         }
     }
     state.SetItemsProcessed(state.iterations() * kTexts.size());
@@ -92,7 +92,7 @@ void FloatToStrCorpus(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const double value : kValues) {
-            benchmark::DoNotOptimize(BasicFloatToStr(Ext(value)));
+            benchmark::DoNotOptimize(FloatToStr<Ext>(value));
         }
     }
     state.SetItemsProcessed(state.iterations() * kValues.size());
@@ -116,7 +116,7 @@ void WholeCalculation(benchmark::State& state)
 {
     ParameterTable table = form_table::Table();
     for (auto _ : state) {
-        BasicCalculateTurnCount<Ext>(table);
+        CalculateTurnCount<Ext>(table);
         benchmark::DoNotOptimize(table);
     }
 }

@@ -22,7 +22,7 @@ CLI_PACKAGES=(locales groff-base time)
 DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 # scripts/pictures takes the window's picture on a virtual X server, pressing
 # its button with xdotool and saving it with ImageMagick's import.
-PICTURE_PACKAGES=(xvfb xauth xdotool imagemagick)
+PICTURE_PACKAGES=(xdotool imagemagick)
 # The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
 # and checked with lintian, desktop-file-validate and appstreamcli.
 PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)

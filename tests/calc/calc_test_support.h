@@ -11,17 +11,6 @@
 
 namespace vintrel::testing {
 
-#if VINTREL_HAVE_NATIVE_EXTENDED
-// The bits of a long double where it is the extended format.
-inline ExtendedBits BitsOfLongDouble(long double value)
-{
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof bits.signAndExponent);
-    return bits;
-}
-#endif
-
 // An extended value's bits as text, for outcomes compared as strings.
 inline std::string Hex(const ExtendedBits& bits)
 {

@@ -276,7 +276,7 @@ template <class Ext>
 std::string ConversionOutcome(const std::string& text)
 {
     try {
-        return testing::Hex(BasicStrToFloat<Ext>(text).Bits());
+        return testing::Hex(StrToFloat<Ext>(text).Bits());
     } catch (const EConvertError& error) {
         return error.Message();
     }
@@ -300,8 +300,8 @@ TEST(ExtendedBackends, ConvertTheSameCorpusToTheSameBitsAndTexts)
             d = std::nextafter(std::pow(10.0, static_cast<int>(random() % 630) - 323),
                                random() % 2 == 0 ? 0.0 : HUGE_VAL);
         }
-        const std::string native = BasicFloatToStr(NativeExtended(d));
-        const std::string soft = BasicFloatToStr(SoftExtended(d));
+        const std::string native = FloatToStr<NativeExtended>(d);
+        const std::string soft = FloatToStr<SoftExtended>(d);
         mismatches.Check(native == soft,
                          [&] { return "FloatToStr(" + std::to_string(DoubleBits(d)) + ")" + Results(native, soft); });
     }
@@ -316,9 +316,9 @@ std::string CalculationOutcome(const std::vector<std::string>& values)
         table.SetCells(ParameterTable::kValueColumn, row, values[static_cast<std::size_t>(row - 1)]);
     }
     try {
-        BasicCalculateTurnCount<Ext>(table);
+        CalculateTurnCount<Ext>(table);
         return table.Cells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow) + " " +
-               std::to_string(DoubleBits(BasicTurnCount<Ext>(BasicReadTurnInputs<Ext>(table))));
+               std::to_string(DoubleBits(TurnCount<Ext>(ReadTurnInputs<Ext>(table))));
     } catch (const Exception& error) {
         return error.Message();
     }

@@ -204,7 +204,8 @@ TEST(StrToFloat, ShortTextsAreCorrectlyRoundedLikeStrtold)
         text.insert(text.size() - static_cast<std::size_t>(fractionDigits), 1, '.');
         text += 'e';
         text += std::to_string(exponent);
-        ASSERT_EQ(StrToFloat(text).Bits(), testing::BitsOfLongDouble(std::strtold(text.c_str(), nullptr))) << text;
+        ASSERT_EQ(StrToFloat(text).Bits(), NativeExtended::FromLongDouble(std::strtold(text.c_str(), nullptr)).Bits())
+            << text;
     }
 #endif
 }

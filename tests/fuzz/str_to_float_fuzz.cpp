@@ -18,10 +18,10 @@ template <class Ext>
 std::string Outcome(std::string_view text)
 {
     try {
-        const Ext value = BasicStrToFloat<Ext>(text);
+        const Ext value = StrToFloat<Ext>(text);
         const ExtendedBits bits = value.Bits();
         return std::to_string(bits.signAndExponent) + ":" + std::to_string(bits.significand) + " " +
-               BasicFloatToStr(value);
+               FloatToStr<Ext>(value);
     } catch (const EConvertError& error) {
         const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
         fuzzing::Require(error.Message() == expected, "wrong conversion message", error.Message(), expected);

@@ -36,13 +36,13 @@ std::string Outcome(ParameterTable table)
 {
     const ParameterTable::Lines before = table.Strings();
     try {
-        BasicCalculateTurnCount<Ext>(table);
+        CalculateTurnCount<Ext>(table);
     } catch (const Exception& error) {
         fuzzing::Require(table.Strings() == before, "a failed calculation changed the table", error.Message(), "");
         return typeid(error).name() + std::string(" ") + error.Message();
     }
     const std::string text = table.Cells(ParameterTable::kValueColumn, ParameterTable::kTurnCountRow);
-    const std::string again = BasicFloatToStr(Ext(BasicStrToFloat<Ext>(text).ToDouble()));
+    const std::string again = FloatToStr<Ext>(StrToFloat<Ext>(text).ToDouble());
     fuzzing::Require(again == text, "the turn count does not read back to its digits", text, again);
     return text;
 }

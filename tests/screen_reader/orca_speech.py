@@ -4,13 +4,21 @@ program is started and given the keyboard, each key is pressed on the X
 server, Orca is given time to fall quiet, and what it said between that key
 and the next is checked.
 
+Orca refuses to start while another Orca of the same user runs, and it looks
+for one among the processes it can see. So the test's Orca runs in a process
+namespace of its own, where it sees none, beside a stand-in for the user's
+Orca that must still run, untouched, when the test ends: the user's own Orca
+is never ended or replaced.
+
 Shared by the tests of the Qt window and of the browser page, which show the
 same form. Run them on an X server with their own session bus and the
 desktop's accessibility switched on (with_accessibility_bus.sh under
 xvfb-run); nothing is played.
 """
+import contextlib
 import os
 import re
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -70,8 +78,12 @@ def form_steps(start, row, line_move=None, announcement=None):
 
 
 def cpu_ticks(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
+    """The processor time the process has used; None once it has ended."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+    except FileNotFoundError:
+        return None
     return int(fields[11]) + int(fields[12])
 
 
@@ -102,46 +114,96 @@ def spoken(log):
         return [(m.group(1), m.group(2).strip()) for m in map(pattern.match, lines) if m]
 
 
+def forked_child(launcher, output):
+    """The process id, as seen from here, of the one child that launcher forks;
+    if launcher ends first, the test fails at once with what it printed."""
+    children = f"/proc/{launcher.pid}/task/{launcher.pid}/children"
+    deadline = time.monotonic() + 30
+    while launcher.poll() is None and time.monotonic() < deadline:
+        with open(children) as listed:
+            pids = listed.read().split()
+        if pids:
+            return int(pids[0])
+        time.sleep(0.05)
+    fail("could not be started in a process namespace of its own", launcher, output)
+
+
+def fail(what, launcher, output):
+    """Fails the test at once, saying why with what Orca or its launcher printed."""
+    output.seek(0)
+    raise SystemExit(f"Orca {what} (exit status {launcher.poll()}): {output.read().strip()}")
+
+
+@contextlib.contextmanager
+def orca_alone(scratch, environment):
+    """Starts Orca, its speech going only to its debug log, in a process
+    namespace of its own, and yields its process id once it is running and
+    quiet; ends it on leaving. Out of root the namespace needs a user
+    namespace too, mapping the user to itself: D-Bus admits a client by the
+    user id it gives."""
+    user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+    # --kill-child: should the launcher be killed, Orca goes with it.
+    with open(os.path.join(scratch, "orca.out"), "w+") as output:
+        launcher = subprocess.Popen(["unshare", *user, "--pid", "--fork", "--mount-proc", "--kill-child",
+                                     "orca", "--user-prefs", scratch, "--disable", "speech", "--disable",
+                                     "braille", "--debug-file", os.path.join(scratch, "orca.log")],
+                                    env=environment, stdout=output, stderr=subprocess.STDOUT)
+        pid = forked_child(launcher, output)
+        try:
+            time.sleep(2)
+            wait_until_quiet(pid)
+            if launcher.poll() is not None:
+                fail("ended as it started", launcher, output)
+            yield pid
+            if launcher.poll() is not None:
+                fail("ended before the last step was heard", launcher, output)
+        finally:
+            end(pid, launcher)
+
+
+def end(pid, launcher):
+    """Ends Orca, which writes out the rest of its log on SIGTERM. It is the
+    first process of its namespace, which only SIGKILL and the signals it
+    handles reach; the launcher ignores SIGTERM and waits for it."""
+    for signal_number in (signal.SIGTERM, signal.SIGKILL):
+        if launcher.poll() is not None:
+            return
+        with contextlib.suppress(ProcessLookupError):
+            os.kill(pid, signal_number)
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            launcher.wait(timeout=15)
+
+
 def hear(command, actions, scratch):
     """Starts Orca, then command, gives the window titled TITLE the keyboard
     and does each action with xdotool. Returns what Orca said from the start
     to the first action, and after each action until the next: a list of
     utterances for each. scratch is an empty folder for Orca's and the
     program's settings and Orca's log."""
-    log = os.path.join(scratch, "orca.log")
     environment = dict(os.environ, HOME=scratch, XDG_RUNTIME_DIR=scratch, XDG_CONFIG_HOME=scratch,
                        LC_ALL="C.UTF-8", LANG="C.UTF-8")
-    orca = subprocess.Popen(["orca", "--user-prefs", scratch, "--disable", "speech", "--disable", "braille",
-                             "--debug-file", log], env=environment,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     app = None
-    try:
-        time.sleep(2)
-        wait_until_quiet(orca.pid)
-        times = [clock()]
-        # In a session of its own, so that the program's helper processes end with it.
-        app = subprocess.Popen(command, env=environment, start_new_session=True,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], env=environment,
-                                capture_output=True, text=True, timeout=30).stdout.split()[0]
-        # There is no window manager to give the window the keyboard.
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=environment, check=True, timeout=30)
-        wait_until_quiet(orca.pid)
-        for action in actions:
-            times.append(clock())
-            subprocess.run(["xdotool"] + action, env=environment, check=True, timeout=30)
-            wait_until_quiet(orca.pid)
-        times.append(clock())
-    finally:
-        if app:
-            os.killpg(app.pid, signal.SIGKILL)
-            app.wait()
-        orca.send_signal(signal.SIGTERM)  # it writes out the rest of its log as it ends
+    with orca_alone(scratch, environment) as orca:
         try:
-            orca.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-    utterances = spoken(log)
+            times = [clock()]
+            # In a session of its own, so that the program's helper processes end with it.
+            app = subprocess.Popen(command, env=environment, start_new_session=True,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            window = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], env=environment,
+                                    capture_output=True, text=True, timeout=30).stdout.split()[0]
+            # There is no window manager to give the window the keyboard.
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], env=environment, check=True, timeout=30)
+            wait_until_quiet(orca)
+            for action in actions:
+                times.append(clock())
+                subprocess.run(["xdotool"] + action, env=environment, check=True, timeout=30)
+                wait_until_quiet(orca)
+            times.append(clock())
+        finally:
+            if app:
+                os.killpg(app.pid, signal.SIGKILL)
+                app.wait()
+    utterances = spoken(os.path.join(scratch, "orca.log"))
     return [[text for at, text in utterances if begin <= at < end] for begin, end in zip(times, times[1:])]
 
 
@@ -167,9 +229,39 @@ def check(steps, heard):
     return failures
 
 
+@contextlib.contextmanager
+def users_orca(folder):
+    """A process that Orca takes for another Orca of this user, as it takes
+    the user's own: this user's, named orca. Yields a check that fails unless
+    it still runs, as it was, once the test's Orca has come and gone."""
+    os.mkdir(folder)
+    name = os.path.join(folder, "orca")
+    os.symlink(shutil.which("sleep"), name)
+    process = subprocess.Popen([name, "infinity"])
+    try:
+        yield lambda: check_untouched(process)
+    finally:
+        process.kill()
+        process.wait()
+
+
+def check_untouched(process):
+    """Prints whether the process still runs or sleeps as it did, neither
+    ended nor stopped, and returns it."""
+    with open(f"/proc/{process.pid}/stat") as stat:
+        state = stat.read().rsplit(")", 1)[1].split()[0]
+    ok = process.poll() is None and state in ("S", "R")
+    print(f"{'ok  ' if ok else 'FAIL'} the user's Orca still runs, untouched (state {state})")
+    return ok
+
+
 def run(command, steps):
     """Hears command worked through steps, the first of them the start, with
-    no action; 0 if Orca said what each step expects, else 1."""
+    no action, beside a stand-in for the user's Orca; 0 if Orca said what
+    each step expects and the user's Orca still runs, else 1."""
     with tempfile.TemporaryDirectory(prefix="screen-reader-", ignore_cleanup_errors=True) as scratch:
-        heard = hear(command, [action for action, _, _ in steps[1:]], scratch)
-    return 1 if check(steps, heard) else 0
+        with users_orca(os.path.join(scratch, "users-orca")) as untouched:
+            heard = hear(command, [action for action, _, _ in steps[1:]], scratch)
+            failures = check(steps, heard)
+            failures += not untouched()
+    return 1 if failures else 0

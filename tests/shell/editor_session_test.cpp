@@ -23,7 +23,17 @@ protected:
             ++tableChanges_;
             session_.TableChanged(row, editorText_);
         };
+        StartAfresh();
+    }
+
+    // Where every test and every case of a table starts: the form's lines,
+    // the editor on row 1 holding its text, nothing moved or written since.
+    void StartAfresh()
+    {
+        table_.SetStrings(form_table::Table().Strings());
+        session_.MoveTo(1);
         session_.Reload();
+        moves_.clear();
         tableChanges_ = 0;
     }
 
@@ -101,9 +111,7 @@ TEST_F(EditorSessionTest, KeySequencesLeaveTheEditorAndTheTableAsTheUserSawThem)
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.what);
-        table_.SetStrings(form_table::Table().Strings());
-        session_.MoveTo(1);
-        session_.Reload();
+        StartAfresh();
         KeyOutcome outcome = KeyOutcome::LeftToText;
         for (const Step& step : c.steps) {
             if (step.typed) {
@@ -159,11 +167,9 @@ TEST_F(EditorSessionTest, AClickOnAValueCellMakesItsRowCurrentAndNothingElseDoes
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);
-        table_.SetStrings(form_table::Table().Strings());
-        session_.MoveTo(1);
-        session_.Reload();
+        StartAfresh();
         Type("7");
-        moves_.clear();
+        EXPECT_TRUE(moves_.empty());
         EXPECT_EQ(session_.ClickCell(c.column, c.row), c.outcome);
         EXPECT_EQ(session_.CurrentRow(), c.currentRow);
         EXPECT_EQ(editorText_, c.editorText);

@@ -176,21 +176,10 @@ void CheckEditorOnRow(const MainWindow& window, int row)
     Check(editor.State() & STATE_SYSTEM_FOCUSED, what + " is not focused");
 }
 
-// Through Microsoft Active Accessibility from the driver's process: the
-// table's objects with every field name and value, and the editor named
-// after its row as it moves.
-void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
+// The table's rows as objects: the title row with the columns' headers, and
+// each field's row with its key and value cells.
+void CheckRowObjects(const std::vector<Element>& rows)
 {
-    const ComApartment com;
-    Program program(paths.program);
-    MainWindow window(program);
-
-    const Element table = OfWindow(window.table);
-    CheckRole(table, ROLE_SYSTEM_TABLE, "the table");
-    CheckText(table.Name(), L"Параметры", "the table's name");
-
-    const std::vector<Element> rows = table.Children();
-    Check(rows.size() == 7, "the table has " + std::to_string(rows.size()) + " rows");
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::string what = "row " + std::to_string(row);
         Check(rows[row].child == CHILDID_SELF, what + " is not an object");
@@ -214,6 +203,22 @@ void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
         CheckText(cells[1].Value(), field.value, what + "'s value cell's value");
         CheckText(cells[1].Description(), kValueCaption, what + "'s value cell's column header");
     }
+}
+
+// Through Microsoft Active Accessibility from the driver's process: the
+// table's objects with every field name and value, and the editor named
+// after its row as it moves.
+void TheTableItsFieldsAndTheEditorAreFound(MainWindow& window)
+{
+    const ComApartment com;
+
+    const Element table = OfWindow(window.table);
+    CheckRole(table, ROLE_SYSTEM_TABLE, "the table");
+    CheckText(table.Name(), L"Параметры", "the table's name");
+
+    const std::vector<Element> rows = table.Children();
+    Check(rows.size() == 7, "the table has " + std::to_string(rows.size()) + " rows");
+    CheckRowObjects(rows);
     // The editor sits on the current value cell, where the table says it is.
     RECT editorRect;
     GetWindowRect(window.editor, &editorRect);
@@ -237,7 +242,6 @@ void TheTableItsFieldsAndTheEditorAreFound(const Paths& paths)
         Check(rows[static_cast<std::size_t>(move.row)].State() & STATE_SYSTEM_SELECTED,
               "the current row is not selected");
     }
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 // --- events ---------------------------------------------------------------------
@@ -333,12 +337,10 @@ constexpr auto kEventPatience = 3s;
 // The WinEvents a screen reader hooks: a focus and name change naming the new
 // field on each row move, and the turn count row's value change after a
 // calculation.
-void EachRowMoveAndCalculationIsHeard(const Paths& paths)
+void EachRowMoveAndCalculationIsHeard(MainWindow& window)
 {
     const ComApartment com;
-    Program program(paths.program);
-    MainWindow window(program);
-    WinEventListener listener(program.ProcessId());
+    WinEventListener listener(window.program.ProcessId());
     const auto focusOnEditorNaming = [&](const Field& field) {
         return [&window, field](const HeardEvent& e) {
             return e.event == EVENT_OBJECT_FOCUS && e.window == window.editor && e.name == field.key &&
@@ -363,7 +365,7 @@ void EachRowMoveAndCalculationIsHeard(const Paths& paths)
 
     // The focus stays on the button; the turn count row's change is heard.
     Press(VK_TAB, {VK_SHIFT});
-    Check(WaitUntil([&] { return program.Focus() == window.button; }), "Shift+Tab did not reach the button");
+    Check(WaitUntil([&] { return window.program.Focus() == window.button; }), "Shift+Tab did not reach the button");
     listener.ListenUntil([](const HeardEvent&) { return true; }, kEventPatience);
     Press(VK_SPACE);
     listener.ListenUntil(
@@ -372,12 +374,12 @@ void EachRowMoveAndCalculationIsHeard(const Paths& paths)
                    e.value == kDefaultTurnCount;
         },
         kEventPatience);
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 const Case kCases[] = {
-    {"a screen reader finds the table, its fields and the editor's name", TheTableItsFieldsAndTheEditorAreFound},
-    {"a screen reader hears each row move and each calculation", EachRowMoveAndCalculationIsHeard},
+    {"a screen reader finds the table, its fields and the editor's name",
+     OnOneRun<TheTableItsFieldsAndTheEditorAreFound>},
+    {"a screen reader hears each row move and each calculation", OnOneRun<EachRowMoveAndCalculationIsHeard>},
 };
 
 }  // namespace

@@ -13,11 +13,9 @@
 namespace vintrel::driver {
 namespace {
 
-void StartState(const Paths& paths)
+void StartState(MainWindow& window)
 {
-    Program program(paths.program);
-    MainWindow window(program);
-    CheckText(TextOf(program.ApplicationWindow()), L"vintrel", "application title");
+    CheckText(TextOf(window.program.ApplicationWindow()), L"vintrel", "application title");
 
     RECT client;
     GetClientRect(window.form, &client);
@@ -30,7 +28,7 @@ void StartState(const Paths& paths)
     const LONG style = GetWindowLongW(window.form, GWL_STYLE);
     Check((style & WS_SYSMENU) && !(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)),
           "not a fixed dialog frame with only a close box");
-    Check(GetWindow(window.form, GW_OWNER) == program.ApplicationWindow(),
+    Check(GetWindow(window.form, GW_OWNER) == window.program.ApplicationWindow(),
           "the main window is not owned by the application window");
 
     const std::vector<std::wstring> lines = SplitLines(TextOf(window.memo));
@@ -52,16 +50,12 @@ void StartState(const Paths& paths)
         CheckText(window.RowText(row), values[static_cast<std::size_t>(row - 1)], "row " + std::to_string(row));
     }
     Check(window.ColumnWidth(0) == 287 && window.ColumnWidth(1) == 140, "column widths at start");
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
-void EnterAfterStartComputes(const Paths& paths)
+void EnterAfterStartComputes(MainWindow& window)
 {
-    Program program(paths.program);
-    MainWindow window(program);
     Press(VK_RETURN);
     window.ExpectTurnCount(kDefaultTurnCount);
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 struct FocusCase {
@@ -71,7 +65,7 @@ struct FocusCase {
     HWND MainWindow::*expected;
 };
 
-void FocusMovesBetweenTheControls(const Paths& paths)
+void FocusMovesBetweenTheControls(MainWindow& window)
 {
     const FocusCase cases[] = {
         {"Tab: button to table", VK_TAB, {}, &MainWindow::editor},
@@ -88,14 +82,11 @@ void FocusMovesBetweenTheControls(const Paths& paths)
         {"Tab back to the button", VK_TAB, {}, &MainWindow::button},
         {"Up on the button: help text", VK_UP, {}, &MainWindow::memo},
     };
-    Program program(paths.program);
-    MainWindow window(program);
     for (const FocusCase& c : cases) {
         Press(c.key, c.modifiers);
         const HWND expected = window.*c.expected;
-        Check(WaitUntil([&] { return program.Focus() == expected; }), std::string("focus after ") + c.name);
+        Check(WaitUntil([&] { return window.program.Focus() == expected; }), std::string("focus after ") + c.name);
     }
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 struct ButtonKeyCase {
@@ -120,32 +111,33 @@ void KeysPressTheButtonOnlyWhenItHasTheFocus(const Paths& paths)
         {"Esc on the help text", true, false, VK_ESCAPE, false},
     };
     for (const ButtonKeyCase& c : cases) {
-        Program program(paths.program);
-        MainWindow window(program);
-        if (c.onHelpText) {
-            Press(VK_TAB, {VK_SHIFT});
-            Check(WaitUntil([&] { return program.Focus() == window.memo; }), std::string(c.name) + ": no focus");
-        }
-        if (c.intoTable) {
-            window.TabIntoTable();
-        }
-        Press(c.key);
-        std::this_thread::sleep_for(kSettleTime);
-        Check(IsWindowVisible(window.form), std::string(c.name) + ": the window closed");
-        Check(program.ErrorBoxes().empty(), std::string(c.name) + ": an error box appeared");
-        if (c.onHelpText) {
-            // Back to the button, from which Tab reaches the table.
-            Press(VK_TAB);
-            Check(WaitUntil([&] { return program.Focus() == window.button; }), std::string(c.name) + ": no way back");
-        }
-        window.ExpectTurnCount(c.computes ? kDefaultTurnCount : kNotYetCalculated);
-        CloseAndExpectExitCodeZero(program, window.form);
+        RunWithMainWindow(paths.program, [&](MainWindow& window) {
+            if (c.onHelpText) {
+                Press(VK_TAB, {VK_SHIFT});
+                Check(WaitUntil([&] { return window.program.Focus() == window.memo; }),
+                      std::string(c.name) + ": no focus");
+            }
+            if (c.intoTable) {
+                window.TabIntoTable();
+            }
+            Press(c.key);
+            std::this_thread::sleep_for(kSettleTime);
+            Check(IsWindowVisible(window.form), std::string(c.name) + ": the window closed");
+            Check(window.program.ErrorBoxes().empty(), std::string(c.name) + ": an error box appeared");
+            if (c.onHelpText) {
+                // Back to the button, from which Tab reaches the table.
+                Press(VK_TAB);
+                Check(WaitUntil([&] { return window.program.Focus() == window.button; }),
+                      std::string(c.name) + ": no way back");
+            }
+            window.ExpectTurnCount(c.computes ? kDefaultTurnCount : kNotYetCalculated);
+        });
     }
 }
 
 // The help text is read from its first line, with a caret, however the focus
 // arrives: nothing of it is selected.
-void TheHelpTextTakesTheFocusWithNothingSelected(const Paths& paths)
+void TheHelpTextTakesTheFocusWithNothingSelected(MainWindow& window)
 {
     const FocusCase cases[] = {
         {"Shift+Tab from the button", VK_TAB, {VK_SHIFT}, &MainWindow::memo},
@@ -155,12 +147,10 @@ void TheHelpTextTakesTheFocusWithNothingSelected(const Paths& paths)
         {"Tab to the button again", VK_TAB, {}, &MainWindow::button},
         {"Left on the button", VK_LEFT, {}, &MainWindow::memo},
     };
-    Program program(paths.program);
-    MainWindow window(program);
     for (const FocusCase& c : cases) {
         Press(c.key, c.modifiers);
         const HWND expected = window.*c.expected;
-        Check(WaitUntil([&] { return program.Focus() == expected; }), std::string("focus after ") + c.name);
+        Check(WaitUntil([&] { return window.program.Focus() == expected; }), std::string("focus after ") + c.name);
         if (expected != window.memo) {
             continue;
         }
@@ -171,26 +161,20 @@ void TheHelpTextTakesTheFocusWithNothingSelected(const Paths& paths)
         Check(SendMessageW(window.memo, EM_GETFIRSTVISIBLELINE, 0, 0) == 0,
               std::string(c.name) + ": the help text is scrolled");
     }
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
-void TypedTextIsUsedWithoutLeavingTheCell(const Paths& paths)
+void TypedTextIsUsedWithoutLeavingTheCell(MainWindow& window)
 {
-    Program program(paths.program);
-    MainWindow window(program);
     window.TabIntoTable();
     Type(L"50");
     Check(WaitUntil([&] { return TextOf(window.editor) == L"50"; }), "typing replaced the selected text");
     window.ClickButton();
     window.ExpectTurnCount(L"7.84313725490196");
     CheckText(window.RowText(1), L"50", "row 1 after the click");
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
-void EscRestoresTheLoadedText(const Paths& paths)
+void EscRestoresTheLoadedText(MainWindow& window)
 {
-    Program program(paths.program);
-    MainWindow window(program);
     window.TabIntoTable();
     Type(L"abc");
     Check(WaitUntil([&] { return TextOf(window.editor) == L"abc"; }), "typed text shown");
@@ -198,7 +182,6 @@ void EscRestoresTheLoadedText(const Paths& paths)
     Check(WaitUntil([&] { return TextOf(window.editor) == L"100"; }), "Esc did not restore row 1");
     window.ClickButton();
     window.ExpectTurnCount(kDefaultTurnCount);
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 struct TableKeyCase {
@@ -209,7 +192,7 @@ struct TableKeyCase {
     int to;
 };
 
-void TableKeysMoveBetweenRowsOneToSix(const Paths& paths)
+void TableKeysMoveBetweenRowsOneToSix(MainWindow& window)
 {
     const TableKeyCase cases[] = {
         {"Down", VK_DOWN, {}, 1, 2},
@@ -223,8 +206,6 @@ void TableKeysMoveBetweenRowsOneToSix(const Paths& paths)
         {"Insert adds nothing", VK_INSERT, {}, 4, 4},
         {"Ctrl+Delete deletes nothing", VK_DELETE, {VK_CONTROL}, 6, 6},
     };
-    Program program(paths.program);
-    MainWindow window(program);
     window.TabIntoTable();
     for (const TableKeyCase& c : cases) {
         window.GoToRow(c.from);
@@ -233,7 +214,6 @@ void TableKeysMoveBetweenRowsOneToSix(const Paths& paths)
         Check(window.CurrentRow() == c.to, std::string(c.name) + ": row " + std::to_string(window.CurrentRow()));
     }
     CheckText(window.RowText(6), kNotYetCalculated, "row 6 after Ctrl+Delete");
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 struct CellEdit {
@@ -268,7 +248,7 @@ void Wheel(int delta)
     Send({input});
 }
 
-void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
+void TheMouseMovesBetweenValueCellsOnly(MainWindow& window)
 {
     const MouseCase cases[] = {
         {"wheel towards the user", 3, [](const MainWindow&) { Wheel(-WHEEL_DELTA); }, 4},
@@ -279,8 +259,6 @@ void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
         {"click on the title row", 2, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 0)); }, 2},
         {"click on the current value cell", 5, [](const MainWindow& w) { ClickAt(CellCentre(w, 1, 5)); }, 5, true},
     };
-    Program program(paths.program);
-    MainWindow window(program);
     window.TabIntoTable();
     for (const MouseCase& c : cases) {
         window.GoToRow(c.from);
@@ -288,7 +266,7 @@ void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
         c.act(window);
         std::this_thread::sleep_for(kSettleTime);
         Check(window.CurrentRow() == c.to, std::string(c.name) + ": row " + std::to_string(window.CurrentRow()));
-        Check(program.Focus() == window.editor, std::string(c.name) + ": the focus left the table's editor");
+        Check(window.program.Focus() == window.editor, std::string(c.name) + ": the focus left the table's editor");
         const auto selection = static_cast<DWORD>(SendMessageW(window.editor, EM_GETSEL, 0, 0));
         const DWORD start = LOWORD(selection);
         const DWORD end = HIWORD(selection);
@@ -296,7 +274,6 @@ void TheMouseMovesBetweenValueCellsOnly(const Paths& paths)
         Check(c.caretPlaced ? start == end : start == 0 && end == whole,
               std::string(c.name) + ": selection " + std::to_string(start) + " to " + std::to_string(end));
     }
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 struct ErrorCase {
@@ -313,31 +290,31 @@ void ErrorsShowOneBoxPerClick(const Paths& paths)
         {"zero over zero", {{1, L"0"}, {4, L"0"}}, L"Invalid floating point operation."},
     };
     for (const ErrorCase& c : cases) {
-        Program program(paths.program);
-        MainWindow window(program);
-        window.TabIntoTable();
-        for (const CellEdit& edit : c.edits) {
-            window.GoToRow(edit.row);
-            Type(edit.value);
-        }
-        const std::wstring lastValue = c.edits.back().value;
-        for (int click = 1; click <= 2; ++click) {
-            const std::string what = std::string(c.name) + ", click " + std::to_string(click);
-            window.ClickButton();
-            const HWND box = program.WaitForErrorBox();
-            CheckText(TextOf(box), L"vintrel", what + ": box caption");
-            CheckText(TextOf(GetDlgItem(box, 0xFFFF)), c.message, what + ": box text");
-            Check(!IsWindowEnabled(window.form), what + ": the main window takes input behind the box");
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
-            Check(WaitUntil([&] { return program.ErrorBoxes().empty(); }), what + ": the box did not close");
-            // The click gave the button the focus; it has it again.
-            Check(WaitUntil([&] { return program.Focus() == window.button; }),
-                  what + ": the focus went to " + Narrow(ClassOf(program.Focus())) + ", not back to the button");
-            CheckText(TextOf(window.editor), lastValue, what + ": the cell's text");
-            Check(IsWindowEnabled(window.form), what + ": the main window stays disabled");
-        }
-        CheckText(window.RowText(6), kNotYetCalculated, std::string(c.name) + ": row 6");
-        CloseAndExpectExitCodeZero(program, window.form);
+        RunWithMainWindow(paths.program, [&](MainWindow& window) {
+            window.TabIntoTable();
+            for (const CellEdit& edit : c.edits) {
+                window.GoToRow(edit.row);
+                Type(edit.value);
+            }
+            const std::wstring lastValue = c.edits.back().value;
+            for (int click = 1; click <= 2; ++click) {
+                const std::string what = std::string(c.name) + ", click " + std::to_string(click);
+                window.ClickButton();
+                const HWND box = window.program.WaitForErrorBox();
+                CheckText(TextOf(box), L"vintrel", what + ": box caption");
+                CheckText(TextOf(GetDlgItem(box, 0xFFFF)), c.message, what + ": box text");
+                Check(!IsWindowEnabled(window.form), what + ": the main window takes input behind the box");
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                Check(WaitUntil([&] { return window.program.ErrorBoxes().empty(); }), what + ": the box did not close");
+                // The click gave the button the focus; it has it again.
+                Check(WaitUntil([&] { return window.program.Focus() == window.button; }),
+                      what + ": the focus went to " + Narrow(ClassOf(window.program.Focus())) +
+                          ", not back to the button");
+                CheckText(TextOf(window.editor), lastValue, what + ": the cell's text");
+                Check(IsWindowEnabled(window.form), what + ": the main window stays disabled");
+            }
+            CheckText(window.RowText(6), kNotYetCalculated, std::string(c.name) + ": row 6");
+        });
     }
 }
 
@@ -358,21 +335,20 @@ void LongTextsPastedIntoACellAreUsedWhole(const Paths& paths)
     };
     for (const LongTextCase& c : cases) {
         const std::wstring value = std::wstring(c.length - 2, L'0') + L"51";
-        Program program(paths.program);
-        MainWindow window(program);
-        window.patience = 90s;
-        window.TabIntoTable();
-        window.GoToRow(2);
-        PutOnClipboard(value);
-        Press('V', {VK_CONTROL});
-        Check(WaitUntil([&] { return TextLengthOf(window.editor) == value.size(); }, 60s),
-              std::string(c.name) + ": the editor holds " + std::to_string(TextLengthOf(window.editor)) +
-                  " characters");
-        window.ClickButton();
-        std::this_thread::sleep_for(kSettleTime);
-        Check(program.ErrorBoxes().empty(), std::string(c.name) + ": an error box appeared");
-        window.ExpectTurnCount(kDefaultTurnCount);
-        CloseAndExpectExitCodeZero(program, window.form);
+        RunWithMainWindow(paths.program, [&](MainWindow& window) {
+            window.patience = 90s;
+            window.TabIntoTable();
+            window.GoToRow(2);
+            PutOnClipboard(value);
+            Press('V', {VK_CONTROL});
+            Check(WaitUntil([&] { return TextLengthOf(window.editor) == value.size(); }, 60s),
+                  std::string(c.name) + ": the editor holds " + std::to_string(TextLengthOf(window.editor)) +
+                      " characters");
+            window.ClickButton();
+            std::this_thread::sleep_for(kSettleTime);
+            Check(window.program.ErrorBoxes().empty(), std::string(c.name) + ": an error box appeared");
+            window.ExpectTurnCount(kDefaultTurnCount);
+        });
     }
 }
 
@@ -384,7 +360,7 @@ struct DragCase {
     int valueWidth;
 };
 
-void DraggingTheColumnBoundaryInTheTitleRow(const Paths& paths)
+void DraggingTheColumnBoundaryInTheTitleRow(MainWindow& window)
 {
     const DragCase cases[] = {
         {"to 200 in the title row", 9, 200, 200, 227},
@@ -392,8 +368,6 @@ void DraggingTheColumnBoundaryInTheTitleRow(const Paths& paths)
         {"to 1 pixel: not taken", 9, 1, 200, 227},
         {"to 2 pixels", 9, 2, 2, 425},
     };
-    Program program(paths.program);
-    MainWindow window(program);
     for (const DragCase& c : cases) {
         const int boundary = window.ColumnWidth(0);
         Drag(ClientToScreenPoint(window.table, {boundary, c.fromY}),
@@ -403,7 +377,6 @@ void DraggingTheColumnBoundaryInTheTitleRow(const Paths& paths)
               std::string(c.name) + ": widths " + std::to_string(window.ColumnWidth(0)) + " and " +
                   std::to_string(window.ColumnWidth(1)));
     }
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 struct CloseCase {
@@ -474,10 +447,9 @@ void TitlesOfRenamedCopies(const Paths& paths)
         {L"bare", L".exe", L""},
     };
     for (const TitleCase& c : cases) {
-        Program program(CopyProgramTo(paths, c.folder, c.name));
-        MainWindow window(program);
-        CheckText(TextOf(program.ApplicationWindow()), c.title, "title of " + Narrow(c.name));
-        CloseAndExpectExitCodeZero(program, window.form);
+        RunWithMainWindow(CopyProgramTo(paths, c.folder, c.name), [&](MainWindow& window) {
+            CheckText(TextOf(window.program.ApplicationWindow()), c.title, "title of " + Narrow(c.name));
+        });
     }
 }
 
@@ -499,8 +471,7 @@ void TheLaunchersShowCommand(const Paths& paths)
         DWORD foregroundProcess = 0;
         GetWindowThreadProcessId(GetForegroundWindow(), &foregroundProcess);
         Check(foregroundProcess != program.ProcessId(), "the program was activated");
-        PostMessageW(form, WM_CLOSE, 0, 0);
-        Check(program.WaitForExit() == 0, "exit code not 0");
+        CloseAndExpectExitCodeZero(program, form);
     }
 }
 
@@ -534,32 +505,31 @@ void TheDecimalSeparatorComesFromTheRegionalSettings(const Paths& paths)
     };
     for (const SeparatorCase& c : cases) {
         SetRegionalDecimalSeparator(c.separator);
-        Program program(paths.program);
-        MainWindow window(program);
-        window.TabIntoTable();
-        window.GoToRow(5);
-        Type(c.dutyFactor);
-        window.ClickButton();
-        std::this_thread::sleep_for(kSettleTime);
-        Check(program.ErrorBoxes().empty(), "separator " + Narrow(c.separator) + ": an error box appeared");
-        window.ExpectTurnCount(c.turnCount);
-        CloseAndExpectExitCodeZero(program, window.form);
+        RunWithMainWindow(paths.program, [&](MainWindow& window) {
+            window.TabIntoTable();
+            window.GoToRow(5);
+            Type(c.dutyFactor);
+            window.ClickButton();
+            std::this_thread::sleep_for(kSettleTime);
+            Check(window.program.ErrorBoxes().empty(), "separator " + Narrow(c.separator) + ": an error box appeared");
+            window.ExpectTurnCount(c.turnCount);
+        });
     }
 }
 
 const Case kCases[] = {
-    {"start state", StartState},
-    {"Enter after start computes the default turn count", EnterAfterStartComputes},
-    {"focus moves between the controls", FocusMovesBetweenTheControls},
+    {"start state", OnOneRun<StartState>},
+    {"Enter after start computes the default turn count", OnOneRun<EnterAfterStartComputes>},
+    {"focus moves between the controls", OnOneRun<FocusMovesBetweenTheControls>},
     {"keys press the button only when it has the focus", KeysPressTheButtonOnlyWhenItHasTheFocus},
-    {"the help text takes the focus with nothing selected", TheHelpTextTakesTheFocusWithNothingSelected},
-    {"typed text is used without leaving the cell", TypedTextIsUsedWithoutLeavingTheCell},
-    {"Esc restores the loaded text", EscRestoresTheLoadedText},
-    {"table keys move between rows 1 to 6", TableKeysMoveBetweenRowsOneToSix},
-    {"the mouse moves between value cells only", TheMouseMovesBetweenValueCellsOnly},
+    {"the help text takes the focus with nothing selected", OnOneRun<TheHelpTextTakesTheFocusWithNothingSelected>},
+    {"typed text is used without leaving the cell", OnOneRun<TypedTextIsUsedWithoutLeavingTheCell>},
+    {"Esc restores the loaded text", OnOneRun<EscRestoresTheLoadedText>},
+    {"table keys move between rows 1 to 6", OnOneRun<TableKeysMoveBetweenRowsOneToSix>},
+    {"the mouse moves between value cells only", OnOneRun<TheMouseMovesBetweenValueCellsOnly>},
     {"errors show one box per click", ErrorsShowOneBoxPerClick},
     {"long texts pasted into a cell are used whole", LongTextsPastedIntoACellAreUsedWhole},
-    {"dragging the column boundary in the title row", DraggingTheColumnBoundaryInTheTitleRow},
+    {"dragging the column boundary in the title row", OnOneRun<DraggingTheColumnBoundaryInTheTitleRow>},
     {"closing ends with exit code 0", ClosingEndsWithExitCodeZero},
     {"a failing start shows one box and ends with 0", AFailingStartShowsOneBoxAndEndsWithZero},
     {"titles of renamed copies", TitlesOfRenamedCopies},
@@ -573,15 +543,15 @@ std::span<const Case> Cases() { return kCases; }
 
 int ShowForScreenshot(const Paths& paths)
 {
-    Program program(paths.program);
-    MainWindow window(program);
-    RECT frame;
-    GetWindowRect(window.form, &frame);
-    std::printf("ready %ldx%ld+%ld+%ld\n", frame.right - frame.left, frame.bottom - frame.top, frame.left, frame.top);
-    std::fflush(stdout);
-    const std::wstring done = paths.work + L"\\screenshot-taken";
-    WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60s);
-    CloseAndExpectExitCodeZero(program, window.form);
+    RunWithMainWindow(paths.program, [&](MainWindow& window) {
+        RECT frame;
+        GetWindowRect(window.form, &frame);
+        std::printf("ready %ldx%ld+%ld+%ld\n", frame.right - frame.left, frame.bottom - frame.top, frame.left,
+                    frame.top);
+        std::fflush(stdout);
+        const std::wstring done = paths.work + L"\\screenshot-taken";
+        WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60s);
+    });
     return 0;
 }
 

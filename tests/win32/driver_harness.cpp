@@ -233,6 +233,47 @@ void CloseAndExpectExitCodeZero(const Program& program, HWND window)
     Check(program.WaitForExit() == 0, "exit code not 0");
 }
 
+void RunWithMainWindow(const std::wstring& path, const std::function<void(MainWindow&)>& body)
+{
+    Program program(path);
+    MainWindow window(program);
+    body(window);
+    CloseAndExpectExitCodeZero(program, window.form);
+}
+
+// Runs every case, or those `names` names; prints one line for each and a
+// summary. Returns the number of those that failed.
+int RunCases(const Paths& paths, std::span<wchar_t*> names)
+{
+    std::vector<Case> cases;
+    for (const std::span<const Case> group : {Cases(), ScalingCases(), AccessibilityCases()}) {
+        cases.insert(cases.end(), group.begin(), group.end());
+    }
+    int passed = 0;
+    int failed = 0;
+    for (const Case& c : cases) {
+        if (!names.empty() &&
+            std::none_of(names.begin(), names.end(), [&](const wchar_t* name) { return Narrow(name) == c.name; })) {
+            continue;
+        }
+        const auto start = Clock::now();
+        try {
+            c.run(paths);
+            ++passed;
+            std::printf("[  OK  ] %s", c.name);
+        } catch (const std::exception& error) {
+            ++failed;
+            std::printf("[FAILED] %s: %s", c.name, error.what());
+        }
+        std::printf(" (%lld ms)\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+        std::fflush(stdout);
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed;
+}
+
 }  // namespace vintrel::driver
 
 int wmain(int argc, wchar_t** argv)
@@ -261,31 +302,5 @@ int wmain(int argc, wchar_t** argv)
             return 1;
         }
     }
-    std::vector<Case> cases;
-    for (const std::span<const Case> group : {Cases(), ScalingCases(), AccessibilityCases()}) {
-        cases.insert(cases.end(), group.begin(), group.end());
-    }
-    int passed = 0;
-    int failed = 0;
-    for (const Case& c : cases) {
-        if (argc > 3 &&
-            std::none_of(argv + 3, argv + argc, [&](const wchar_t* name) { return Narrow(name) == c.name; })) {
-            continue;
-        }
-        const auto start = Clock::now();
-        try {
-            c.run(paths);
-            ++passed;
-            std::printf("[  OK  ] %s", c.name);
-        } catch (const std::exception& error) {
-            ++failed;
-            std::printf("[FAILED] %s: %s", c.name, error.what());
-        }
-        std::printf(" (%lld ms)\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
-        std::fflush(stdout);
-    }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed;
+    return RunCases(paths, std::span<wchar_t*>(argv + 3, argv + argc));
 }

@@ -279,6 +279,18 @@ std::vector<std::wstring> SplitLines(const std::wstring& text);
 std::wstring CopyProgramTo(const Paths& paths, const std::wstring& folder, const std::wstring& name);
 void CloseAndExpectExitCodeZero(const Program& program, HWND window);
 
+// The frame of most cases: starts the program at `path`, finds its main
+// window, runs `body` on it, then closes the window and expects the program
+// to end with exit code 0.
+void RunWithMainWindow(const std::wstring& path, const std::function<void(MainWindow&)>& body);
+
+// A case that is `body` on one run of the program, in that frame.
+template <void (*body)(MainWindow&)>
+void OnOneRun(const Paths& paths)
+{
+    RunWithMainWindow(paths.program, body);
+}
+
 // One case of the driver: its name, as the command line picks it, and its run.
 struct Case {
     const char* name;

@@ -128,21 +128,19 @@ void CheckControlsInsideTheClientArea(const MainWindow& window, const std::strin
 
 // Sends WM_DPICHANGED as Windows does when the window moves to a monitor of
 // another resolution: to a place there, at the size the window asks for.
-void ChangeResolution(const Program& program, const MainWindow& window, UINT pixelsPerInch, POINT position)
+void ChangeResolution(const MainWindow& window, UINT pixelsPerInch, POINT position)
 {
-    const SIZE size = program.SendWithData(window.form, WM_GETDPISCALEDSIZE, pixelsPerInch, SIZE{});
+    const SIZE size = window.program.SendWithData(window.form, WM_GETDPISCALEDSIZE, pixelsPerInch, SIZE{});
     const RECT suggested = {position.x, position.y, position.x + size.cx, position.y + size.cy};
-    program.SendWithData(window.form, WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), suggested);
+    window.program.SendWithData(window.form, WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), suggested);
     RECT frame;
     GetWindowRect(window.form, &frame);
     Check(EqualRect(&frame, &suggested), "at " + std::to_string(pixelsPerInch) + " dpi the window is at " +
                                              Describe(frame) + ", not at the suggested " + Describe(suggested));
 }
 
-void TheFormFitsItsTextAtTheScreensResolution(const Paths& paths)
+void TheFormFitsItsTextAtTheScreensResolution(MainWindow& window)
 {
-    Program program(paths.program);
-    MainWindow window(program);
     RECT frame;
     GetWindowRect(window.form, &frame);
     const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -158,11 +156,10 @@ void TheFormFitsItsTextAtTheScreensResolution(const Paths& paths)
     // pixels per inch two of the help text's lines wrap; at any resolution no
     // more may.
     const int lines = HelpLinesShown(window);
-    ChangeResolution(program, window, form_description::kPixelsPerInch, {frame.left, frame.top});
+    ChangeResolution(window, form_description::kPixelsPerInch, {frame.left, frame.top});
     Check(lines <= HelpLinesShown(window), "the help text shows " + std::to_string(lines) + " lines, " +
                                                std::to_string(HelpLinesShown(window)) + " at " +
                                                std::to_string(form_description::kPixelsPerInch) + " dpi");
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 // What a change of resolution changes, in the program's pixels.
@@ -198,13 +195,26 @@ bool InProportion(int length, int designLength, int textHeight, int designTextHe
     return std::abs(length * designTextHeight - designLength * textHeight) <= designTextHeight;
 }
 
+// Each control's place, `now` with text `textHeight` high, grew from `before`
+// in the ratio of the text heights.
+void CheckControlsInProportion(const std::vector<RECT>& now, const std::vector<RECT>& before, int textHeight,
+                               int textHeightBefore, const std::string& when)
+{
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const auto grew = [&](LONG RECT::*side) {
+            return InProportion(now[i].*side, before[i].*side, textHeight, textHeightBefore);
+        };
+        Check(grew(&RECT::left) && grew(&RECT::top) && grew(&RECT::right) && grew(&RECT::bottom),
+              when + ": a control at " + Describe(now[i]) + " for " + Describe(before[i]) + " with text " +
+                  std::to_string(textHeight) + " px high");
+    }
+}
+
 // Windows cannot be shown two monitors here, so the program is told of a
 // change of resolution the way Windows tells it: to one and a half times its
 // own and back, first as laid out, then with a key column the user dragged.
-void AChangeOfResolutionLaysTheFormOutAgain(const Paths& paths)
+void AChangeOfResolutionLaysTheFormOutAgain(MainWindow& window)
 {
-    Program program(paths.program);
-    MainWindow window(program);
     // Wine 8 makes no difference between the two versions of it.
     Check(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window.form)) ==
               DPI_AWARENESS_PER_MONITOR_AWARE,
@@ -222,21 +232,11 @@ void AChangeOfResolutionLaysTheFormOutAgain(const Paths& paths)
     const int startLines = HelpLinesShown(window);
 
     const std::string larger = std::to_string(own * 3 / 2) + " dpi";
-    ChangeResolution(program, window, own * 3 / 2, {start.left + 40, start.top - 30});
+    ChangeResolution(window, own * 3 / 2, {start.left + 40, start.top - 30});
     const int text = TableFont(window).TextHeight();
     Check(text > startText, larger + ": text " + std::to_string(text) + " px high");
     Check(window.RowHeight() > startRows, larger + ": rows " + std::to_string(window.RowHeight()) + " px high");
-    const std::vector<RECT> controls = ControlsInTheClientArea(window);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const RECT& now = controls[i];
-        const RECT& before = startControls[i];
-        Check(InProportion(now.left, before.left, text, startText) &&
-                  InProportion(now.top, before.top, text, startText) &&
-                  InProportion(now.right, before.right, text, startText) &&
-                  InProportion(now.bottom, before.bottom, text, startText),
-              larger + ": a control at " + Describe(now) + " for " + Describe(before) + " with text " +
-                  std::to_string(text) + " px high");
-    }
+    CheckControlsInProportion(ControlsInTheClientArea(window), startControls, text, startText, larger);
     Check(InProportion(window.ColumnWidth(0), startKeyColumn, text, startText),
           larger + ": key column " + std::to_string(window.ColumnWidth(0)));
     CheckControlsInsideTheClientArea(window, larger);
@@ -244,7 +244,7 @@ void AChangeOfResolutionLaysTheFormOutAgain(const Paths& paths)
           larger + ": the help text shows " + std::to_string(HelpLinesShown(window)) + " lines");
     CheckCellsWhole(window, larger);
 
-    ChangeResolution(program, window, own, {start.left, start.top});
+    ChangeResolution(window, own, {start.left, start.top});
     const std::string backLayout = LayoutOf(window);
     Check(backLayout == startLayout,
           "back at " + std::to_string(own) + " dpi: " + backLayout + ", at start " + startLayout);
@@ -254,14 +254,13 @@ void AChangeOfResolutionLaysTheFormOutAgain(const Paths& paths)
          ClientToScreenPoint(window.table, {dragged, window.RowHeight() / 2}));
     Check(WaitUntil([&] { return window.ColumnWidth(0) == dragged; }),
           "the key column was not dragged to " + std::to_string(dragged));
-    ChangeResolution(program, window, own * 3 / 2, {start.left, start.top});
+    ChangeResolution(window, own * 3 / 2, {start.left, start.top});
     Check(InProportion(window.ColumnWidth(0), dragged, text, startText), larger + ": a dragged key column of " +
                                                                              std::to_string(dragged) + " is " +
                                                                              std::to_string(window.ColumnWidth(0)));
-    ChangeResolution(program, window, own, {start.left, start.top});
+    ChangeResolution(window, own, {start.left, start.top});
     Check(window.ColumnWidth(0) == dragged,
           "back: a dragged key column of " + std::to_string(dragged) + " is " + std::to_string(window.ColumnWidth(0)));
-    CloseAndExpectExitCodeZero(program, window.form);
 }
 
 // Windows 7 SP1 and 8.1 lack the functions of Windows 10 for each monitor's
@@ -271,17 +270,14 @@ void WithoutTheFunctionsOfWindows10TheFormIsLaidOutAlike(const Paths& paths)
 {
     std::vector<std::string> layouts;
     for (const std::wstring& path : {paths.program, paths.withoutPerMonitorFunctions}) {
-        Program program(path);
-        MainWindow window(program);
-        layouts.push_back(LayoutOf(window));
-        CloseAndExpectExitCodeZero(program, window.form);
+        RunWithMainWindow(path, [&](MainWindow& window) { layouts.push_back(LayoutOf(window)); });
     }
     Check(layouts[1] == layouts[0], "without the functions: " + layouts[1] + "; with them: " + layouts[0]);
 }
 
 const Case kCases[] = {
-    {"the form fits its text at the screen's resolution", TheFormFitsItsTextAtTheScreensResolution},
-    {"a change of resolution lays the form out again", AChangeOfResolutionLaysTheFormOutAgain},
+    {"the form fits its text at the screen's resolution", OnOneRun<TheFormFitsItsTextAtTheScreensResolution>},
+    {"a change of resolution lays the form out again", OnOneRun<AChangeOfResolutionLaysTheFormOutAgain>},
     {"without the functions of Windows 10 the form is laid out alike",
      WithoutTheFunctionsOfWindows10TheFormIsLaidOutAlike},
 };

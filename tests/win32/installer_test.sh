@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The installer under Wine on a virtual X server (started by the caller
-# through xvfb-run), in a fresh prefix of its own: it installs the programs,
-# the licence and the Start-menu shortcut for all users, with an uninstall
-# entry; the installed program runs; uninstalling leaves nothing of ours. A
-# newer version, made here by WIXL from the same WXS and CONTENTS_FOLDER,
+# through xvfb-run), in a fresh prefix of its own, once for the current user
+# and once for all users: it installs the programs, the licence and the
+# Start-menu shortcut, with an uninstall entry, and puts its folder on that
+# scope's PATH, where a new cmd finds vintrel-turns; the installed program
+# runs; uninstalling leaves nothing of ours and PATH as it was. A newer
+# version, made here by WIXL and FINISH from the same WXS and CONTENTS_FOLDER,
 # replaces it.
 #   installer_test.sh WINE_RUN MSI PROGRAM_FOLDER TURNS_FOLDER DRIVER WORK_FOLDER VERSION PUBLISHER \
-#                     WIXL WXS CONTENTS_FOLDER
+#                     WIXL WXS CONTENTS_FOLDER MSIBUILD FINISH
 set -euo pipefail
-wine_run=$1 msi=$2 programs=$3 turns=$4 driver=$5 work=$6 version=$7 publisher=$8 wixl=$9 wxs=${10} contents=${11}
+wine_run=$1 msi=$2 programs=$3 turns=$4 driver=$5 work=$6 version=$7 publisher=$8 wixl=$9 wxs=${10}
+contents=${11} msibuild=${12} finish=${13}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 prefix="$work/prefix"
 failed=0
@@ -17,35 +20,86 @@ fail() { echo "FAILED: $*"; failed=1; }
 windows_path() { echo "Z:${1//\//\\}"; }
 stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null && WINEPREFIX="$prefix" wineserver -w || true; }
 wine_in_prefix() { "$wine_run" "$prefix" "$@"; }
+# The registry as the 64-bit package writes it: where Wine has its 32-bit
+# part, a plain `reg` is the 32-bit one and reads the other view.
+reg64() { wine_in_prefix reg "$@" /reg:64; }
 
 stop_wine
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/elsewhere"
 trap stop_wine EXIT
 export FONTCONFIG_FILE="$here/wine-fonts.conf" XDG_CACHE_HOME="$work/cache"
 wine_in_prefix reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 wine_in_prefix reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null
+# A PATH of the user's own, as Windows 10 gives every user, to be kept.
+reg64 add 'HKCU\Environment' /v PATH /t REG_EXPAND_SZ /d '%USERPROFILE%\bin' /f >/dev/null
 
-installed="$prefix/drive_c/Program Files/Vintrel"
+user_home="$prefix/drive_c/users/$(id -un)"
+user_shortcut="$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vintrel.lnk"
 # Windows puts a per-machine package's shortcut in the Start menu of all
 # users; Wine 8 in that of the user who installs.
-shortcuts=("$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vintrel.lnk"
-           "$prefix/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vintrel.lnk")
-uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+machine_shortcuts=("$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vintrel.lnk" "$user_shortcut")
+user_folder="$user_home/AppData/Local/Programs/Vintrel"
+machine_folder="$prefix/drive_c/Program Files/Vintrel"
+user_path_key='HKCU\Environment'
+machine_path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+uninstall_keys='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
 product_code=$(product_code "$msi")
-uninstall_key="$uninstall_keys\\$product_code"
 [ -n "$product_code" ] || fail "no ProductCode in $msi"
+
+# use_scope user|machine: what an install for that scope gives and where.
+use_scope() {
+    if [ "$1" = user ]; then
+        scope="the current user"
+        # Windows Installer empties ALLUSERS for MSIINSTALLPERUSER=1; Wine 8,
+        # whose user is always an administrator, makes it 1 whatever
+        # MSIINSTALLPERUSER says. Here it is given as Windows makes it.
+        properties=(ALLUSERS=) installed=$user_folder shortcuts=("$user_shortcut")
+        path_key=$user_path_key other_path_key=$machine_path_key own_root=HKCU other_root=HKLM
+    else
+        scope="all users"
+        properties=(MSIINSTALLPERUSER=) installed=$machine_folder shortcuts=("${machine_shortcuts[@]}")
+        path_key=$machine_path_key other_path_key=$user_path_key own_root=HKLM other_root=HKCU
+    fi
+    installed_windows="C:\\$(echo "${installed#"$prefix/drive_c/"}" | tr / '\\')"
+}
 
 # reg_value KEY NAME: the value's data, or nothing.
 reg_value() {
-    wine_in_prefix reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$2 *REG_[A-Z_]* *//p" || true
+    reg64 query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//Ip" || true
 }
+# path_entries KEY: the PATH under KEY, an entry a line. Wine 8 leaves the
+# separator of an entry it removes: an empty entry is no entry.
+path_entries() { reg_value "$1" PATH | tr ';' '\n' | sed '/^$/d'; }
+user_path=$(path_entries "$user_path_key") machine_path=$(path_entries "$machine_path_key")
+original_path() { if [ "$1" = "$user_path_key" ]; then echo "$user_path"; else echo "$machine_path"; fi; }
+
+# turns_by_name: what vintrel-turns prints, started by name from a new cmd
+# elsewhere than where it is installed.
+turns_by_name() {
+    (cd "$work/elsewhere" && wine_in_prefix cmd /c 'vintrel-turns 100 51 300 12 0.5' 2>/dev/null | tr -d '\r') || true
+}
+expected_turns=3.92156862745098
+[ "$(turns_by_name)" != "$expected_turns" ] || fail "vintrel-turns runs by name before any install"
+
+# Windows starts a per-user install without asking for an administrator when
+# the package says it needs none (summary information's word count, bit 8)
+# and lets MSIINSTALLPERUSER choose the scope (ALLUSERS=2).
+check_needs_no_administrator() {
+    local word_count properties
+    word_count=$(msiinfo suminfo "$msi" | sed -n 's/^Source: \([0-9]*\).*/\1/p')
+    [ $((${word_count:-0} & 8)) = 8 ] || fail "the package asks for an administrator (word count ${word_count:-none})"
+    properties=$(msiinfo export "$msi" Property | tr -d '\r')
+    grep -qx $'ALLUSERS\t2' <<<"$properties" && grep -qx $'MSIINSTALLPERUSER\t1' <<<"$properties" ||
+        fail "the package does not install for the current user by default"
+}
+check_needs_no_administrator
 
 install_package() {
-    echo "installing $1"
-    wine_in_prefix msiexec /i "$(windows_path "$1")" /qn || fail "msiexec /i $(basename "$1") ended with $?"
+    echo "installing $(basename "$1") for $scope"
+    wine_in_prefix msiexec /i "$(windows_path "$1")" "${properties[@]}" /qn ||
+        fail "msiexec /i $(basename "$1") ended with $?"
 }
 
 check_files() {
@@ -55,12 +109,26 @@ check_files() {
     [ -s "$installed/LICENSE.txt" ] || fail "no LICENSE.txt"
 }
 
-install_package "$msi"
-check_files
-shortcut=$(ls "${shortcuts[@]}" 2>/dev/null || true)
-[ -n "$shortcut" ] || fail "no shortcut in the Start menu"
-[ -n "$shortcut" ] && { grep -aqi 'Vintrel\\vintrel.exe' "$shortcut" || strings -e l "$shortcut" | grep -qi 'Vintrel\\vintrel.exe'; } ||
-    fail "the shortcut does not point at the installed program"
+check_shortcut() {
+    local shortcut target="$installed_windows\\vintrel.exe"
+    shortcut=$(ls "${shortcuts[@]}" 2>/dev/null || true)
+    [ -n "$shortcut" ] || { fail "no shortcut in the Start menu"; return; }
+    grep -aqiF "$target" "$shortcut" || strings -e l "$shortcut" | grep -qiF "$target" ||
+        fail "the shortcut does not point at $target"
+}
+
+# uninstall_entry CODE: the uninstall entry's key, under HKCU or HKLM (where
+# Wine 8 writes it for either scope).
+uninstall_entry() {
+    local root
+    for root in HKCU HKLM; do
+        if reg64 query "$root\\$uninstall_keys\\$1" >/dev/null 2>&1; then
+            printf "%s\n" "$root\\$uninstall_keys\\$1"
+            return
+        fi
+    done
+    printf "%s\n" "HKLM\\$uninstall_keys\\$1"
+}
 
 # check_value KEY NAME DATA
 check_value() {
@@ -68,46 +136,109 @@ check_value() {
     actual=$(reg_value "$1" "$2")
     [ "$actual" = "$3" ] || fail "uninstall entry's $2 is '$actual', not '$3'"
 }
-check_value "$uninstall_key" DisplayName Vintrel
-check_value "$uninstall_key" DisplayVersion "$version"
-check_value "$uninstall_key" Publisher "$publisher"
-# Wine 8 writes no DisplayIcon; Windows takes it from ARPPRODUCTICON.
-icon=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ARPPRODUCTICON\t//p')
-[ -n "$icon" ] && msiinfo export "$msi" Icon | tr -d '\r' | grep -q "^$icon\s" ||
-    fail "the uninstall entry has no icon"
 
-echo "starting the installed program"
-"$wine_run" "$prefix" "$driver" 'C:\Program Files\Vintrel' "$(windows_path "$work")" \
-    "Enter after start computes the default turn count" "closing ends with exit code 0" || fail "the installed program"
+check_uninstall_entry() {
+    local key icon
+    key=$(uninstall_entry "$product_code")
+    check_value "$key" DisplayName Vintrel
+    check_value "$key" DisplayVersion "$version"
+    check_value "$key" Publisher "$publisher"
+    # Wine 8 writes no DisplayIcon; Windows takes it from ARPPRODUCTICON. The
+    # Icon table's export writes its icons into a folder Icon where it runs.
+    icon=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ARPPRODUCTICON\t//p')
+    [ -n "$icon" ] && (cd "$work" && msiinfo export "$msi" Icon) | tr -d '\r' | grep -q "^$icon\s" ||
+        fail "the uninstall entry has no icon"
+}
 
-# uninstall_package MSI UNINSTALL_KEY...: nothing of ours is left.
+# The package's own values go under HKCU for one user, HKLM for all.
+check_scope_of_values() {
+    reg64 query "$own_root\\Software\\Vintrel" >/dev/null 2>&1 || fail "nothing under $own_root\\Software\\Vintrel"
+    ! reg64 query "$other_root\\Software\\Vintrel" >/dev/null 2>&1 ||
+        fail "an install for $scope wrote $other_root\\Software\\Vintrel"
+}
+
+# check_path: the install folder once at the end of this scope's PATH, the
+# other PATH as it was.
+check_path() {
+    local expected
+    expected=$(printf '%s\n%s' "$(original_path "$path_key")" "$installed_windows\\" | sed '/^$/d')
+    [ "$(path_entries "$path_key")" = "$expected" ] ||
+        fail "$path_key's PATH is '$(reg_value "$path_key" PATH)', not the old one and '$installed_windows\\'"
+    [ "$(path_entries "$other_path_key")" = "$(original_path "$other_path_key")" ] ||
+        fail "an install for $scope changed $other_path_key's PATH to '$(reg_value "$other_path_key" PATH)'"
+}
+
+check_installed() {
+    check_files
+    check_shortcut
+    check_uninstall_entry
+    check_scope_of_values
+    check_path
+}
+
+# uninstall_package MSI UNINSTALL_CODE...: nothing of ours is left, and both
+# PATHs are as they were.
 uninstall_package() {
-    local msi=$1 key left
+    local msi=$1 code left key
     shift
-    echo "uninstalling $msi"
-    wine_in_prefix msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x $(basename "$msi") ended with $?"
-    [ ! -e "$installed" ] || fail "left behind: $(ls -A "$installed")"
-    for left in "${shortcuts[@]}"; do [ ! -e "$left" ] || fail "left behind: $left"; done
-    for key in "$@" 'HKLM\Software\Vintrel'; do
-        ! wine_in_prefix reg query "$key" >/dev/null 2>&1 || fail "left behind: $key"
+    echo "uninstalling $(basename "$msi") for $scope"
+    wine_in_prefix msiexec /x "$(windows_path "$msi")" "${properties[@]}" /qn ||
+        fail "msiexec /x $(basename "$msi") ended with $?"
+    for left in "$user_folder" "$machine_folder" "${machine_shortcuts[@]}"; do
+        [ ! -e "$left" ] || fail "left behind: $left"
+    done
+    for key in HKCU HKLM; do
+        for code in "$@"; do
+            ! reg64 query "$key\\$uninstall_keys\\$code" >/dev/null 2>&1 ||
+                fail "left behind: $key\\$uninstall_keys\\$code"
+        done
+        ! reg64 query "$key\\Software\\Vintrel" >/dev/null 2>&1 || fail "left behind: $key\\Software\\Vintrel"
+    done
+    for key in "$user_path_key" "$machine_path_key"; do
+        [ "$(path_entries "$key")" = "$(original_path "$key")" ] ||
+            fail "$key's PATH after uninstalling is '$(reg_value "$key" PATH)'"
     done
 }
 
-uninstall_package "$msi" "$uninstall_key"
+# install_run_and_uninstall: the package on its own for the current scope.
+install_run_and_uninstall() {
+    install_package "$msi"
+    check_installed
+    [ "$(turns_by_name)" = "$expected_turns" ] || fail "vintrel-turns by name from a new cmd: '$(turns_by_name)'"
+    echo "starting the installed program"
+    "$wine_run" "$prefix" "$driver" "$installed_windows" "$(windows_path "$work")" \
+        "Enter after start computes the default turn count" "closing ends with exit code 0" ||
+        fail "the installed program"
+    uninstall_package "$msi" "$product_code"
+}
 
 # The same package one version on (MSI compares the first three numbers).
 IFS=. read -r major minor build _ <<<"$version"
 newer_version="$major.${minor:-0}.$((${build:-0} + 1))"
 newer="$work/vintrel-$newer_version-x64.msi"
-(cd "$contents" && "$wixl" --arch x64 --output "$newer" -D Version="$newer_version" -D "Publisher=$publisher" "$wxs") ||
-    fail "wixl could not make version $newer_version"
-newer_key="$uninstall_keys\\$(product_code "$newer")"
-install_package "$msi"
-install_package "$newer"
-check_files
-# One entry is left, the newer version's: the older one's has gone with it.
-entries=$(wine_in_prefix reg query "$uninstall_keys" /s | tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Vintrel$' || true)
-[ "$entries" = 1 ] || fail "$entries uninstall entries named Vintrel after the upgrade, not 1"
-check_value "$newer_key" DisplayVersion "$newer_version"
-uninstall_package "$newer" "$newer_key" "$uninstall_key"
+(cd "$contents" && "$wixl" --arch x64 --output "$newer" -D Version="$newer_version" -D "Publisher=$publisher" "$wxs" &&
+    "$finish" "$msibuild" "$newer") || fail "wixl could not make version $newer_version"
+newer_code=$(product_code "$newer" || true)
+
+# upgrade_and_uninstall: the newer version replaces the older one installed
+# for the current scope.
+upgrade_and_uninstall() {
+    local entries
+    install_package "$msi"
+    install_package "$newer"
+    check_files
+    check_path
+    # One entry is left, the newer version's: the older one's has gone with it.
+    entries=$(for root in HKCU HKLM; do reg64 query "$root\\$uninstall_keys" /s 2>/dev/null; done | tr -d '\r' |
+        grep -c '^ *DisplayName *REG_SZ *Vintrel$' || true)
+    [ "$entries" = 1 ] || fail "$entries uninstall entries named Vintrel after the upgrade, not 1"
+    check_value "$(uninstall_entry "$newer_code")" DisplayVersion "$newer_version"
+    uninstall_package "$newer" "$newer_code" "$product_code"
+}
+
+for each_scope in user machine; do
+    use_scope "$each_scope"
+    install_run_and_uninstall
+    upgrade_and_uninstall
+done
 exit $failed

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Writes into a package made by wixl (msitools 0.101) what wixl cannot:
+# - the Environment table (Environment.idt), which puts the install folder at
+#   the end of the user's PATH (UserPath) or the machine's (MachinePath), and
+#   the actions that write and remove it;
+# - the conditions that choose one of the two by the install's scope;
+# - HKMU registry values as the root Windows Installer knows, -1 (HKCU for a
+#   per-user install, HKLM for all users): wixl writes 4.
+#   finish_package.sh MSIBUILD MSI
+set -euo pipefail
+msibuild=$1 msi=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+"$msibuild" "$msi" -i "$here/Environment.idt" \
+    -q "UPDATE Component SET Condition = 'NOT ALLUSERS' WHERE Component = 'UserPath'" \
+    -q "UPDATE Component SET Condition = 'ALLUSERS' WHERE Component = 'MachinePath'" \
+    -q "UPDATE Registry SET Root = -1 WHERE Root = 4" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('RemoveEnvironmentStrings', 3300)" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('WriteEnvironmentStrings', 5200)"
