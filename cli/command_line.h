@@ -17,7 +17,7 @@ struct CommandLine {
     enum class Action { kSingle, kBatch, kHelp, kVersion };
 
     Action action = Action::kSingle;
-    // Read and write numbers with the user's LC_NUMERIC decimal separator.
+    // Read and write numbers with the decimal separator of the user's regional settings.
     bool regionalSeparator = false;
     // The value texts given for rows 1 to 5; a row not given keeps its default.
     std::array<std::optional<std::string>, kInputValueCount> values;
