@@ -59,7 +59,7 @@ private:
         if (found == nullptr) {
             throw UsageError("unrecognized option '--" + std::string(option) + "'");
         }
-        if (found->kind == Option::Kind::kValue) {
+        if (found->kind == Option::Kind::Value) {
             SetValue(found->row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
             return false;
         }
@@ -70,19 +70,19 @@ private:
     bool TakeFlag(Option::Kind kind)
     {
         switch (kind) {
-        case Option::Kind::kHelp:
-            commandLine_.action = CommandLine::Action::kHelp;
+        case Option::Kind::Help:
+            commandLine_.action = CommandLine::Action::Help;
             return true;
-        case Option::Kind::kVersion:
-            commandLine_.action = CommandLine::Action::kVersion;
+        case Option::Kind::Version:
+            commandLine_.action = CommandLine::Action::Version;
             return true;
-        case Option::Kind::kLocale:
+        case Option::Kind::Locale:
             commandLine_.regionalSeparator = true;
             return false;
-        case Option::Kind::kBatch:
+        case Option::Kind::Batch:
             batch_ = true;
             return false;
-        case Option::Kind::kValue:
+        case Option::Kind::Value:
             break;
         }
         return false;
@@ -129,7 +129,7 @@ private:
             if (operands_.size() > 1) {
                 throw UsageError("--batch reads one FILE at most");
             }
-            commandLine_.action = CommandLine::Action::kBatch;
+            commandLine_.action = CommandLine::Action::Batch;
             commandLine_.batchFile = operands_.empty() ? "-" : operands_.front();
             return;
         }

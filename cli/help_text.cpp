@@ -31,7 +31,7 @@ std::string ValueArguments(bool named)
 {
     std::string text;
     for (const Option& option : kOptions) {
-        if (option.kind != Option::Kind::kValue) {
+        if (option.kind != Option::Kind::Value) {
             continue;
         }
         if (!text.empty()) {
@@ -56,7 +56,7 @@ std::string OptionList()
     std::string text;
     for (const Option& option : kOptions) {
         std::string description(option.description);
-        if (option.kind == Option::Kind::kValue) {
+        if (option.kind == Option::Kind::Value) {
             description += " (default " + DefaultValue(option) + ")";
         }
         const std::string spelling = Spelling(option);
@@ -77,16 +77,16 @@ std::string OptionList()
 std::string UsageText()
 {
     const std::string program(kProgramName);
-    return "Usage: " + program + " [" + LongOption(Option::Kind::kLocale) + "] [" + ValueArguments(false) + " | " +
-           ValueArguments(true) + " | " + LongOption(Option::Kind::kBatch) + " [FILE]]\n" + "Try '" + program + " " +
-           LongOption(Option::Kind::kHelp) + "' for more information.\n";
+    return "Usage: " + program + " [" + LongOption(Option::Kind::Locale) + "] [" + ValueArguments(false) + " | " +
+           ValueArguments(true) + " | " + LongOption(Option::Kind::Batch) + " [FILE]]\n" + "Try '" + program + " " +
+           LongOption(Option::Kind::Help) + "' for more information.\n";
 }
 
 std::string HelpText()
 {
-    const std::string command = std::string(kProgramName) + " [" + LongOption(Option::Kind::kLocale) + "] ";
+    const std::string command = std::string(kProgramName) + " [" + LongOption(Option::Kind::Locale) + "] ";
     return "Usage: " + command + ValueArguments(false) + "\n" + "  or:  " + command + "[OPTION]...\n" +
-           "  or:  " + command + LongOption(Option::Kind::kBatch) + " [FILE]\n" +
+           "  or:  " + command + LongOption(Option::Kind::Batch) + " [FILE]\n" +
            "Print the number of primary turns N = (D*U)/((f*Ae)*Bs) of a gate-drive\n"
            "transformer, to 15 significant digits, exactly as Vintrel's window shows it.\n"
            "\n" +

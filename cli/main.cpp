@@ -52,7 +52,7 @@ int RunSingleCommand(const CommandLine& commandLine)
     std::array<std::string, kInputValueCount> values;
     InputTexts texts;
     for (const Option& option : kOptions) {
-        if (option.kind == Option::Kind::kValue) {
+        if (option.kind == Option::Kind::Value) {
             values[option.row] = commandLine.values[option.row].value_or(DefaultValue(option));
             texts[option.row] = values[option.row];
         }
@@ -112,21 +112,21 @@ int Run(int argc, char** argv)
 {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     switch (commandLine.action) {
-    case CommandLine::Action::kHelp:
+    case CommandLine::Action::Help:
         Write(stdout, HelpText());
         return kExitComputed;
-    case CommandLine::Action::kVersion:
+    case CommandLine::Action::Version:
         Write(stdout, VersionText());
         return kExitComputed;
-    case CommandLine::Action::kSingle:
-    case CommandLine::Action::kBatch:
+    case CommandLine::Action::Single:
+    case CommandLine::Action::Batch:
         break;
     }
     if (commandLine.regionalSeparator) {
         DecimalSeparator = RegionalDecimalSeparator();
     }
-    return commandLine.action == CommandLine::Action::kBatch ? RunBatchCommand(commandLine.batchFile)
-                                                             : RunSingleCommand(commandLine);
+    return commandLine.action == CommandLine::Action::Batch ? RunBatchCommand(commandLine.batchFile)
+                                                            : RunSingleCommand(commandLine);
 }
 
 // Lines are read and written byte for byte, their line ends as they came, on

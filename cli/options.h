@@ -9,7 +9,7 @@ namespace vintrel {
 
 // One option of vintrel-turns: what the parser accepts and the help shows.
 struct Option {
-    enum class Kind { kValue, kBatch, kLocale, kHelp, kVersion };
+    enum class Kind { Value, Batch, Locale, Help, Version };
 
     Kind kind;
     std::string_view longName;
@@ -25,7 +25,7 @@ struct Option {
 constexpr Option ValueOption(std::string_view longName, char shortName, std::string_view argument,
                              std::string_view description, std::size_t row)
 {
-    return {Option::Kind::kValue, longName, shortName, argument, description, row};
+    return {Option::Kind::Value, longName, shortName, argument, description, row};
 }
 
 constexpr Option Flag(Option::Kind kind, std::string_view longName, std::string_view description)
@@ -50,13 +50,13 @@ inline constexpr auto kOptions = std::to_array<Option>({
     ValueOption("flux", 'b', "BS", "flux density amplitude Bs in mT", 2),
     ValueOption("voltage", 'u', "U", "supply voltage in V", 3),
     ValueOption("duty", 'd', "D", "duty factor", 4),
-    Flag(Option::Kind::kBatch, "batch",
+    Flag(Option::Kind::Batch, "batch",
          "read one design per line from FILE, or standard input\n"
          "when FILE is absent or -, and write each line back\n"
          "with its turn count or its error appended"),
-    Flag(Option::Kind::kLocale, "locale", kLocaleDescription),
-    Flag(Option::Kind::kHelp, "help", "display this help and exit"),
-    Flag(Option::Kind::kVersion, "version", "output version information and exit"),
+    Flag(Option::Kind::Locale, "locale", kLocaleDescription),
+    Flag(Option::Kind::Help, "help", "display this help and exit"),
+    Flag(Option::Kind::Version, "version", "output version information and exit"),
 });
 
 // A value option's default: its row's value text in the table as the form
