@@ -1,25 +1,29 @@
 #include "calc/parameter_table.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace vintrel {
 namespace {
 
-const ParameterTable::Captions kDefaultTitleCaptions = {"Параметр", "Значение"};
-
-const ParameterTable::Lines kDefaultStrings = {
-    "Рабочая частота, кГц=100",
-    "Сечение магнитопровода (Ae), мм^2=51",
-    "Амплитуда индукции магнитного поля (Bs), мТл=300",
-    "Напряжение питания, В=12",
-    "К. заполнения=0.5",
-    "Количество витков=предстоит посчитать",
-};
+template <typename Texts, typename Views>
+Texts Copied(const Views& views)
+{
+    Texts texts;
+    std::copy(views.begin(), views.end(), texts.begin());
+    return texts;
+}
 
 }  // namespace
 
-ParameterTable::ParameterTable() : titleCaptions_(kDefaultTitleCaptions), strings_(kDefaultStrings) {}
+ParameterTable::ParameterTable() { strings_.fill("="); }
+
+ParameterTable::ParameterTable(const CaptionTexts& titleCaptions, const LineTexts& strings)
+    : titleCaptions_(Copied<Captions>(titleCaptions)), strings_(Copied<Lines>(strings))
+{
+    CheckLines(strings_);
+}
 
 void ParameterTable::SetTitleCaptions(Captions titleCaptions)
 {
@@ -29,13 +33,18 @@ void ParameterTable::SetTitleCaptions(Captions titleCaptions)
     }
 }
 
-void ParameterTable::SetStrings(Lines strings)
+void ParameterTable::CheckLines(const Lines& strings)
 {
     for (const std::string& line : strings) {
         if (line.find('=') == std::string::npos) {
             throw std::invalid_argument("parameter table line without '=': " + line);
         }
     }
+}
+
+void ParameterTable::SetStrings(Lines strings)
+{
+    CheckLines(strings);
     strings_ = std::move(strings);
     for (int row = kFirstDataRow; row < kRowCount && OnChange; ++row) {
         OnChange(row);

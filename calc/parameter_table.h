@@ -22,9 +22,15 @@ public:
 
     using Lines = std::array<std::string, kRowCount - 1>;
     using Captions = std::array<std::string, kColumnCount>;
+    using LineTexts = std::array<std::string_view, kRowCount - 1>;
+    using CaptionTexts = std::array<std::string_view, kColumnCount>;
 
-    // The six default lines and the two captions.
+    // Two empty captions and six lines of an empty key and value, until a
+    // form description fills them: the table's texts are the form's alone.
     ParameterTable();
+    // The captions and lines a form description holds; each line needs an
+    // "=" between its key and its value.
+    ParameterTable(const CaptionTexts& titleCaptions, const LineTexts& strings);
 
     const Captions& TitleCaptions() const { return titleCaptions_; }
     const Lines& Strings() const { return strings_; }
@@ -47,6 +53,7 @@ public:
     std::function<void(int row)> OnChange;
 
 private:
+    static void CheckLines(const Lines& strings);
     static std::size_t LineIndex(int row);
     static std::size_t ValueStart(const std::string& line);
 

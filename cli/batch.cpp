@@ -1,14 +1,14 @@
 #include "cli/batch.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
 #include "calc/str_to_float.h"
 #include "cli/command_line.h"
+#include "cli/csv.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "shell/error_text.h"
@@ -31,12 +31,12 @@ char ChooseFieldSeparator(std::string_view firstLine, char decimalSeparator)
 {
     std::string candidates(kFieldSeparators);
     std::erase(candidates, decimalSeparator);
-    const std::size_t at = firstLine.find_first_of(candidates);
+    const std::size_t at = QuoteTracker(candidates).FindDelimiter(firstLine);
     if (at != std::string_view::npos) {
         return firstLine[at];
     }
     if (kFieldSeparators.find(decimalSeparator) != std::string_view::npos &&
-        firstLine.find(decimalSeparator) != std::string_view::npos) {
+        QuoteTracker({&decimalSeparator, 1}).FindDelimiter(firstLine) != std::string_view::npos) {
         throw BatchError(std::string("'") + decimalSeparator +
                          "' is the decimal separator and cannot also separate the fields");
     }
@@ -53,112 +53,123 @@ bool IsNumber(std::string_view field)
     return true;
 }
 
+TurnCountOutcome Failure(std::string_view message) { return {false, {}, ErrorBoxText(message)}; }
+
 class Batch {
 public:
-    explicit Batch(std::FILE* output) : output_(output) {}
+    Batch(LineReader& reader, std::FILE* output) : reader_(reader), output_(output) {}
 
-    void Take(std::string_view line)
+    void Take(InputLine& line)
     {
-        if (IsBlank(line)) {
-            WriteLine(line);
+        if (IsBlank(line.text)) {
+            WriteRecord(line);
             return;
         }
-        if (fieldSeparator_ == '\0') {
-            fieldSeparator_ = ChooseFieldSeparator(line, DecimalSeparator);
-            if (IsHeader(line)) {
-                WriteLineWithField(line, kTurnCountColumn);
-                return;
-            }
+        const std::uint64_t lineNumber = reader_.LineNumber();
+        const bool first = fieldSeparator_ == '\0';
+        if (first) {
+            fieldSeparator_ = ChooseFieldSeparator(line.text, DecimalSeparator);
         }
-        const TurnCountOutcome result = Calculate(line);
-        if (result.computed) {
-            ++counts_.computed;
-        } else {
-            ++counts_.failed;
+        const std::size_t count = SplitRecord(line);
+        if (first && !fields_.QuoteOpen() && IsHeader(count)) {
+            WriteRecord(line, kTurnCountColumn);
+            return;
         }
-        WriteLineWithField(line, result.Text());
+        const TurnCountOutcome result = Calculate(count);
+        Count(result, lineNumber);
+        WriteRecord(line, result.Text());
     }
 
-    const BatchCounts& Counts() const { return counts_; }
+    const BatchSummary& Summary() const { return summary_; }
 
 private:
-    // Splits the line into `fields_` and gives how many fields it has; those
-    // beyond the fifth are counted, not kept. One pass over the characters:
-    // the fields are short, so a library search per field costs more.
-    std::size_t Split(std::string_view line)
+    // Splits the record that starts with `line`, joining the lines that a
+    // quoted field's line breaks run over. Most lines hold no quote, and so
+    // end their record.
+    std::size_t SplitRecord(InputLine& line)
     {
-        std::size_t count = 0;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == fieldSeparator_) {
-                if (count < fields_.size()) {
-                    fields_[count] = line.substr(start, i - start);
-                }
-                ++count;
-                start = i + 1;
+        if (line.text.find('"') != std::string_view::npos) {
+            QuoteTracker tracker({&fieldSeparator_, 1});
+            while (tracker.EndsInsideQuotes(line.text) && reader_.Extend(line)) {
             }
         }
-        if (count < fields_.size()) {
-            fields_[count] = line.substr(start);
-        }
-        return count + 1;
+        return fields_.Split(line.text, fieldSeparator_);
     }
 
-    bool IsHeader(std::string_view line)
+    // A header's fields beyond the fifth are not looked at.
+    bool IsHeader(std::size_t count) const
     {
-        const std::size_t count = Split(line);
-        // A header's fields beyond the fifth are not looked at.
-        for (std::size_t i = 0; i < std::min(count, fields_.size()); ++i) {
-            if (IsNumber(fields_[i])) {
-                return false;
-            }
-        }
-        return true;
+        const InputTexts& values = fields_.Values();
+        return std::none_of(values.begin(),
+                            values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size())), IsNumber);
     }
 
-    TurnCountOutcome Calculate(std::string_view line)
+    TurnCountOutcome Calculate(std::size_t count) const
     {
-        const std::size_t count = Split(line);
+        if (fields_.QuoteOpen()) {
+            return Failure("A quoted field has no closing quote");
+        }
         if (count != kInputValueCount) {
-            return {false,
-                    {},
-                    ErrorBoxText(std::to_string(kInputValueCount) + " values expected, " + std::to_string(count) +
-                                 " found")};
+            return Failure(std::to_string(kInputValueCount) + " values expected, " + std::to_string(count) + " found");
         }
-        return CalculateTurnCountOutcome(fields_);
+        return CalculateTurnCountOutcome(fields_.Values());
     }
 
-    void WriteLine(std::string_view line)
+    void Count(const TurnCountOutcome& result, std::uint64_t lineNumber)
     {
-        output_.Append(line);
-        output_.Append("\n");
+        if (result.computed) {
+            ++summary_.computed;
+            return;
+        }
+        ++summary_.failed;
+        if (summary_.namedFailures.size() < kNamedFailureLimit) {
+            summary_.namedFailures.push_back("line " + std::to_string(lineNumber) + ": " + result.error);
+        }
     }
 
-    void WriteLineWithField(std::string_view line, std::string_view field)
+    // The record as read, then the new field if there is one, then the
+    // record's line end; a last line without one gets the line end before it.
+    void WriteRecord(const InputLine& line, std::optional<std::string_view> field = std::nullopt)
     {
-        output_.Append(line);
-        output_.Append({&fieldSeparator_, 1});
-        output_.Append(field);
-        output_.Append("\n");
+        output_.Append(line.text);
+        if (field) {
+            // A quote left open at the end of the input is closed, so that
+            // the new field stays a field of its own.
+            if (fields_.QuoteOpen()) {
+                output_.Append("\"");
+            }
+            output_.Append({&fieldSeparator_, 1});
+            if (NeedsQuotes(*field, fieldSeparator_)) {
+                output_.Append(Quoted(*field));
+            } else {
+                output_.Append(*field);
+            }
+        }
+        if (!line.end.empty()) {
+            lineEnd_ = line.end == "\r\n" ? "\r\n" : "\n";
+        }
+        output_.Append(line.end.empty() ? lineEnd_ : line.end);
     }
 
+    LineReader& reader_;
     OutputBuffer output_;
     char fieldSeparator_ = '\0';
-    InputTexts fields_;
-    BatchCounts counts_;
+    CsvFields fields_;
+    std::string_view lineEnd_ = "\n";
+    BatchSummary summary_;
 };
 
 }  // namespace
 
-BatchCounts RunBatch(std::FILE* input, std::FILE* output)
+BatchSummary RunBatch(std::FILE* input, std::FILE* output)
 {
     LineReader reader(input);
-    Batch batch(output);
-    std::string_view line;
+    Batch batch(reader, output);
+    InputLine line;
     while (reader.Next(line)) {
         batch.Take(line);
     }
-    return batch.Counts();
+    return batch.Summary();
 }
 
 }  // namespace vintrel

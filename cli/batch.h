@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace vintrel {
 
@@ -12,18 +14,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct BatchCounts {
+// How many failed lines a batch names; the rest are only counted.
+inline constexpr std::size_t kNamedFailureLimit = 10;
+
+struct BatchSummary {
     std::uint64_t computed = 0;
     std::uint64_t failed = 0;
+    // "line 3: " and the error text, for the first kNamedFailureLimit failures.
+    std::vector<std::string> namedFailures;
 };
 
-// Reads one design per line from `input` and writes each line to `output`
-// with its turn count, or the error text in its place, appended as one more
-// field. The five fields are separated by ",", ";" or a tab: the first of
-// them on the first non-blank line decides, the decimal separator excepted.
+// Reads one design per CSV record from `input` and writes each record to
+// `output` with one more field: its turn count, or the error text in its place.
+// The five fields are separated by ",", ";" or a tab: the first of them outside
+// quotes on the first non-blank line decides, the decimal separator excepted.
 // That line is a header, passed through with the column "N" added, when none
-// of its fields is a number. Blank lines pass through unchanged. A bad line
-// never stops the run.
-BatchCounts RunBatch(std::FILE* input, std::FILE* output);
+// of its fields is a number. Blank lines pass through unchanged. Each record
+// is written as it was read, its line end included, and only the new field is
+// quoted where it needs to be. A bad line never stops the run; a failure to
+// read throws ReadError.
+BatchSummary RunBatch(std::FILE* input, std::FILE* output);
 
 }  // namespace vintrel

@@ -1,24 +1,20 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
+
+#include "cli/options.h"
 
 namespace vintrel {
 namespace {
 
-struct ValueOption {
-    std::string_view longName;
-    char shortName;
-};
-
-// In the order of the rows they fill.
-constexpr std::array<ValueOption, kInputValueCount> kValueOptions = {{
-    {"frequency", 'f'},
-    {"area", 'a'},
-    {"flux", 'b'},
-    {"voltage", 'u'},
-    {"duty", 'd'},
-}};
+template <typename Matches>
+const Option* FindOption(Matches matches)
+{
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(), matches);
+    return found == kOptions.end() ? nullptr : &*found;
+}
 
 bool LooksLikeNegativeValue(std::string_view argument)
 {
@@ -59,28 +55,37 @@ private:
         const std::size_t equals = option.find('=');
         const std::string_view name = option.substr(0, equals);
         const bool hasArgument = equals != std::string_view::npos;
-        if (name == "help" || name == "version") {
-            RejectArgument(name, hasArgument);
-            commandLine_.action = name == "help" ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
-            return true;
+        const Option* const found = FindOption([&](const Option& o) { return o.longName == name; });
+        if (found == nullptr) {
+            throw UsageError("unrecognized option '--" + std::string(option) + "'");
         }
-        if (name == "locale") {
-            RejectArgument(name, hasArgument);
+        if (found->kind == Option::Kind::Value) {
+            SetValue(found->row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
+            return false;
+        }
+        RejectArgument(name, hasArgument);
+        return TakeFlag(found->kind);
+    }
+
+    bool TakeFlag(Option::Kind kind)
+    {
+        switch (kind) {
+        case Option::Kind::Help:
+            commandLine_.action = CommandLine::Action::Help;
+            return true;
+        case Option::Kind::Version:
+            commandLine_.action = CommandLine::Action::Version;
+            return true;
+        case Option::Kind::Locale:
             commandLine_.regionalSeparator = true;
             return false;
-        }
-        if (name == "batch") {
-            RejectArgument(name, hasArgument);
+        case Option::Kind::Batch:
             batch_ = true;
             return false;
+        case Option::Kind::Value:
+            break;
         }
-        for (std::size_t row = 0; row < kInputValueCount; ++row) {
-            if (name == kValueOptions[row].longName) {
-                SetValue(row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
-                return false;
-            }
-        }
-        throw UsageError("unrecognized option '--" + std::string(option) + "'");
+        return false;
     }
 
     static void RejectArgument(std::string_view name, bool hasArgument)
@@ -90,15 +95,14 @@ private:
         }
     }
 
+    // Only the value options have a short name.
     void TakeShortOption(std::string_view option)
     {
-        for (std::size_t row = 0; row < kInputValueCount; ++row) {
-            if (option[0] == kValueOptions[row].shortName) {
-                SetValue(row, option.size() > 1 ? option.substr(1) : TakeArgument(std::string("-") + option[0]));
-                return;
-            }
+        const Option* const found = FindOption([&](const Option& o) { return o.shortName == option[0]; });
+        if (found == nullptr) {
+            throw UsageError(std::string("invalid option -- '") + option[0] + "'");
         }
-        throw UsageError(std::string("invalid option -- '") + option[0] + "'");
+        SetValue(found->row, option.size() > 1 ? option.substr(1) : TakeArgument(std::string("-") + option[0]));
     }
 
     // The argument after an option that needs one, whatever it looks like.
@@ -125,7 +129,7 @@ private:
             if (operands_.size() > 1) {
                 throw UsageError("--batch reads one FILE at most");
             }
-            commandLine_.action = CommandLine::Action::kBatch;
+            commandLine_.action = CommandLine::Action::Batch;
             commandLine_.batchFile = operands_.empty() ? "-" : operands_.front();
             return;
         }

@@ -14,10 +14,10 @@ inline constexpr std::size_t kInputValueCount = std::tuple_size_v<InputTexts>;
 
 // What the command line asks for.
 struct CommandLine {
-    enum class Action { kSingle, kBatch, kHelp, kVersion };
+    enum class Action { Single, Batch, Help, Version };
 
-    Action action = Action::kSingle;
-    // Read and write numbers with the user's LC_NUMERIC decimal separator.
+    Action action = Action::Single;
+    // Read and write numbers with the decimal separator of the user's regional settings.
     bool regionalSeparator = false;
     // The value texts given for rows 1 to 5; a row not given keeps its default.
     std::array<std::optional<std::string>, kInputValueCount> values;

@@ -1,38 +1,103 @@
 #include "cli/help_text.h"
 
-namespace vintrel {
+#include <algorithm>
 
-std::string_view UsageText()
+#include "cli/options.h"
+
+namespace vintrel {
+namespace {
+
+// The option's spelling as the help lists it, from its indent on.
+std::string Spelling(const Option& option)
 {
-    return "Usage: vintrel-turns [--locale] [F AE BS U D | -f F -a AE -b BS -u U -d D | --batch [FILE]]\n"
-           "Try 'vintrel-turns --help' for more information.\n";
+    std::string text = option.shortName != '\0' ? std::string("  -") + option.shortName + ", " : "      ";
+    text += "--";
+    text += option.longName;
+    if (!option.argument.empty()) {
+        text += '=';
+        text += option.argument;
+    }
+    return text;
 }
 
-std::string_view HelpText()
+std::string LongOption(Option::Kind kind)
 {
-    return "Usage: vintrel-turns [--locale] F AE BS U D\n"
-           "  or:  vintrel-turns [--locale] [OPTION]...\n"
-           "  or:  vintrel-turns [--locale] --batch [FILE]\n"
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const Option& o) { return o.kind == kind; });
+    return "--" + std::string(found->longName);
+}
+
+// "F AE BS U D" or "-f F -a AE ...": the value options as operands or by name.
+std::string ValueArguments(bool named)
+{
+    std::string text;
+    for (const Option& option : kOptions) {
+        if (option.kind != Option::Kind::Value) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        if (named) {
+            text += std::string("-") + option.shortName + ' ';
+        }
+        text += option.argument;
+    }
+    return text;
+}
+
+// Each option on its line, the descriptions in one column after the longest
+// spelling; a value option's description ends with its default.
+std::string OptionList()
+{
+    std::size_t column = 0;
+    for (const Option& option : kOptions) {
+        column = std::max(column, Spelling(option).size() + 2);
+    }
+    std::string text;
+    for (const Option& option : kOptions) {
+        std::string description(option.description);
+        if (option.kind == Option::Kind::Value) {
+            description += " (default " + DefaultValue(option) + ")";
+        }
+        const std::string spelling = Spelling(option);
+        text += spelling + std::string(column - spelling.size(), ' ');
+        for (const char c : description) {
+            text += c;
+            if (c == '\n') {
+                text += std::string(column, ' ');
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string UsageText()
+{
+    const std::string program(kProgramName);
+    return "Usage: " + program + " [" + LongOption(Option::Kind::Locale) + "] [" + ValueArguments(false) + " | " +
+           ValueArguments(true) + " | " + LongOption(Option::Kind::Batch) + " [FILE]]\n" + "Try '" + program + " " +
+           LongOption(Option::Kind::Help) + "' for more information.\n";
+}
+
+std::string HelpText()
+{
+    const std::string command = std::string(kProgramName) + " [" + LongOption(Option::Kind::Locale) + "] ";
+    return "Usage: " + command + ValueArguments(false) + "\n" + "  or:  " + command + "[OPTION]...\n" +
+           "  or:  " + command + LongOption(Option::Kind::Batch) + " [FILE]\n" +
            "Print the number of primary turns N = (D*U)/((f*Ae)*Bs) of a gate-drive\n"
            "transformer, to 15 significant digits, exactly as Vintrel's window shows it.\n"
-           "\n"
-           "  -f, --frequency=F  operating frequency in kHz (default 100)\n"
-           "  -a, --area=AE      core cross-section Ae in mm^2 (default 51)\n"
-           "  -b, --flux=BS      flux density amplitude Bs in mT (default 300)\n"
-           "  -u, --voltage=U    supply voltage in V (default 12)\n"
-           "  -d, --duty=D       duty factor (default 0.5)\n"
-           "      --batch        read one design per line from FILE, or standard input\n"
-           "                     when FILE is absent or -, and write each line back\n"
-           "                     with its turn count or its error appended\n"
-           "      --locale       read and write numbers with the decimal separator of\n"
-           "                     LC_NUMERIC instead of '.'\n"
-           "      --help         display this help and exit\n"
-           "      --version      output version information and exit\n"
+           "\n" +
+           OptionList() +
            "\n"
            "A value that starts with '-' and a digit is a value, not an option.\n"
-           "In batch mode the five fields are separated by commas, semicolons or tabs:\n"
-           "the first of them found on the first line decides. A first line of\n"
+           "In batch mode the input is CSV: the five fields are separated by commas,\n"
+           "semicolons or tabs, the first of them on the first line deciding, and a\n"
+           "field may be quoted with \", a quote inside written \"\". A first line of\n"
            "non-numbers is a header and gains the column N; blank lines pass unchanged.\n"
+           "Each line keeps its line end; standard error names the lines that failed.\n"
            "\n"
            "Exit status: 0 when every turn count was computed, 1 when a value is not a\n"
            "number or the arithmetic failed (in batch mode: when any line failed), 2 for\n"

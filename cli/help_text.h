@@ -1,16 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vintrel {
 
 inline constexpr std::string_view kProgramName = "vintrel-turns";
 
-// The one-line synopsis shown after a usage mistake.
-std::string_view UsageText();
+// The synopsis shown after a usage mistake.
+std::string UsageText();
 
-// What --help and --version print.
-std::string_view HelpText();
+// What --help and --version print; the help's options and defaults are those
+// the parser takes (cli/options.h).
+std::string HelpText();
 std::string_view VersionText();
 
 }  // namespace vintrel

@@ -1,39 +1,45 @@
 #include "cli/line_reader.h"
 
+#include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
 namespace vintrel {
 namespace {
 
 constexpr std::size_t kInitialBufferSize = std::size_t{1} << 20;
 
-std::string_view WithoutCarriageReturn(std::string_view line)
-{
-    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
-}
-
 }  // namespace
 
 LineReader::LineReader(std::FILE* input) : input_(input), buffer_(kInitialBufferSize) {}
 
-bool LineReader::Next(std::string_view& line)
+bool LineReader::Next(InputLine& line)
+{
+    start_ = next_;
+    return ReadThrough(line);
+}
+
+bool LineReader::Extend(InputLine& line) { return !line.end.empty() && ReadThrough(line); }
+
+bool LineReader::ReadThrough(InputLine& line)
 {
     for (;;) {
-        const char* const start = buffer_.data() + begin_;
-        const std::size_t available = end_ - begin_;
-        if (const void* newline = std::memchr(start, '\n', available)) {
-            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
-            line = WithoutCarriageReturn({start, length});
-            begin_ += length + 1;
+        const char* const data = buffer_.data();
+        const std::size_t available = end_ - next_;
+        if (const void* newline = std::memchr(data + next_, '\n', available)) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
+            const std::size_t textEnd = at > next_ && data[at - 1] == '\r' ? at - 1 : at;
+            line = {{data + start_, textEnd - start_}, {data + textEnd, at + 1 - textEnd}};
+            next_ = at + 1;
+            ++lineNumber_;
             return true;
         }
         if (atEnd_) {
             if (available == 0) {
                 return false;
             }
-            line = WithoutCarriageReturn({start, available});
-            begin_ = end_;
+            line = {{data + start_, end_ - start_}, {}};
+            next_ = end_;
+            ++lineNumber_;
             return true;
         }
         Refill();
@@ -42,10 +48,11 @@ bool LineReader::Next(std::string_view& line)
 
 void LineReader::Refill()
 {
-    if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-        end_ -= begin_;
-        begin_ = 0;
+    if (start_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        next_ -= start_;
+        end_ -= start_;
+        start_ = 0;
     }
     if (end_ == buffer_.size()) {
         buffer_.resize(buffer_.size() * 2);
@@ -55,7 +62,7 @@ void LineReader::Refill()
     end_ += got;
     if (got < wanted) {
         if (std::ferror(input_)) {
-            throw std::runtime_error("read error");
+            throw ReadError(std::strerror(errno));
         }
         atEnd_ = true;
     }

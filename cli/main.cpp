@@ -1,7 +1,7 @@
 // vintrel-turns: Vintrel's turn count from a terminal, for scripts and sweeps.
 //
 // The same chain as the window's calculate command, on the same core: five
-// value texts (the parameter table's defaults for those not given) go through
+// value texts (the form's defaults for those not given) go through
 // TurnCountText (calc/turn_count), the function behind CalculateTurnCount, and
 // the text row 6 would show is printed; a failure prints the error box's text
 // (shell/error_text) instead. Batch mode (cli/batch) does that for every line
@@ -21,10 +21,11 @@
 #endif
 
 #include "calc/decimal_separator.h"
-#include "calc/parameter_table.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/help_text.h"
+#include "cli/line_reader.h"
+#include "cli/options.h"
 #include "cli/regional_separator.h"
 #include "shell/turn_count_outcome.h"
 
@@ -48,40 +49,61 @@ void Complain(std::string_view message)
 
 int RunSingleCommand(const CommandLine& commandLine)
 {
-    const ParameterTable defaults;
     std::array<std::string, kInputValueCount> values;
     InputTexts texts;
-    for (std::size_t i = 0; i < kInputValueCount; ++i) {
-        values[i] = commandLine.values[i].value_or(
-            defaults.Cells(ParameterTable::kValueColumn, ParameterTable::kFirstDataRow + static_cast<int>(i)));
-        texts[i] = values[i];
+    for (const Option& option : kOptions) {
+        if (option.kind == Option::Kind::Value) {
+            values[option.row] = commandLine.values[option.row].value_or(DefaultValue(option));
+            texts[option.row] = values[option.row];
+        }
     }
     const TurnCountOutcome result = CalculateTurnCountOutcome(texts);
-    std::FILE* const stream = result.computed ? stdout : stderr;
-    Write(stream, result.Text());
-    Write(stream, "\n");
-    return result.computed ? kExitComputed : kExitFailed;
+    if (!result.computed) {
+        Complain(result.error);
+        return kExitFailed;
+    }
+    Write(stdout, result.Text());
+    Write(stdout, "\n");
+    return kExitComputed;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+BatchSummary RunBatchOn(const std::string& path)
+{
+    if (path == "-") {
+        try {
+            return RunBatch(stdin, stdout);
+        } catch (const ReadError& error) {
+            throw BatchError(std::string("cannot read standard input: ") + error.what());
+        }
+    }
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        throw BatchError("cannot open '" + path + "': " + std::strerror(errno));
+    }
+    try {
+        return RunBatch(file.get(), stdout);
+    } catch (const ReadError& error) {
+        throw BatchError("cannot read '" + path + "': " + error.what());
+    }
 }
 
 int RunBatchCommand(const std::string& path)
 {
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, FileCloser> file;
-    if (path != "-") {
-        file.reset(std::fopen(path.c_str(), "rb"));
-        if (!file) {
-            throw BatchError("cannot open '" + path + "': " + std::strerror(errno));
-        }
-    }
-    const BatchCounts counts = RunBatch(file ? file.get() : stdin, stdout);
-    if (counts.failed == 0) {
+    const BatchSummary summary = RunBatchOn(path);
+    if (summary.failed == 0) {
         return kExitComputed;
     }
-    // The count comes after the lines it counts, also where both streams share a terminal.
+    // The failures come after the lines they name, also where both streams
+    // share a terminal.
     std::fflush(stdout);
-    Complain(std::to_string(counts.failed) + " of " + std::to_string(counts.computed + counts.failed) +
+    for (const std::string& failure : summary.namedFailures) {
+        Complain(failure);
+    }
+    Complain(std::to_string(summary.failed) + " of " + std::to_string(summary.computed + summary.failed) +
              " lines failed");
     return kExitFailed;
 }
@@ -90,25 +112,25 @@ int Run(int argc, char** argv)
 {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     switch (commandLine.action) {
-    case CommandLine::Action::kHelp:
+    case CommandLine::Action::Help:
         Write(stdout, HelpText());
         return kExitComputed;
-    case CommandLine::Action::kVersion:
+    case CommandLine::Action::Version:
         Write(stdout, VersionText());
         return kExitComputed;
-    case CommandLine::Action::kSingle:
-    case CommandLine::Action::kBatch:
+    case CommandLine::Action::Single:
+    case CommandLine::Action::Batch:
         break;
     }
     if (commandLine.regionalSeparator) {
         DecimalSeparator = RegionalDecimalSeparator();
     }
-    return commandLine.action == CommandLine::Action::kBatch ? RunBatchCommand(commandLine.batchFile)
-                                                             : RunSingleCommand(commandLine);
+    return commandLine.action == CommandLine::Action::Batch ? RunBatchCommand(commandLine.batchFile)
+                                                            : RunSingleCommand(commandLine);
 }
 
-// Lines are read and written byte for byte, ending in "\n", on every platform:
-// Windows' text mode would turn each into "\r\n".
+// Lines are read and written byte for byte, their line ends as they came, on
+// every platform: Windows' text mode would turn each "\n" into "\r\n".
 void UseBinaryStreams()
 {
 #ifdef _WIN32

@@ -1,6 +1,6 @@
 """Reads the Designer form ui/main_window.ui for the programs that are built
-from it without Qt (the Windows program and the browser page). Whatever it
-misses it names, with the form's path, and ends the build.
+from it without Qt (the Windows program, the command line and the browser
+page). Whatever it misses it names, with the form's path, and ends the build.
 
     form = Form(path)
     table = form.widget("gdt_values")
@@ -52,3 +52,9 @@ class Form:
         if found is None:
             self.fail("%s has no default row height" % table.get("name"))
         return int(found.text)
+
+
+def cpp_literal(text, prefix=""):
+    """`text` as a C++ string literal; `prefix` "L" makes it a wide one."""
+    escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+    return prefix + '"' + escaped + '"'

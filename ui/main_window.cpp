@@ -66,7 +66,7 @@ void TForm1::showEvent(QShowEvent* event)
     setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-TValueListEditor* TForm1::ParameterTableControl() const { return ui_->gdt_values; }
+TValueListEditor* TForm1::gdt_values() const { return ui_->gdt_values; }
 
 void TForm1::Button1Click()
 {

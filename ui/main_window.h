@@ -22,7 +22,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    TValueListEditor* ParameterTableControl() const;
+    TValueListEditor* gdt_values() const;
 
 public slots:
     // The calculate command: the turn count of the table's inputs into row 6.

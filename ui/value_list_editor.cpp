@@ -96,6 +96,8 @@ QStringList TValueListEditor::Strings() const { return ToStringList(table_.Strin
 void TValueListEditor::SetStrings(const QStringList& lines)
 {
     table_.SetStrings(ToArray<ParameterTable::Lines>(lines, "lines"));
+    // The lines bring the keys, and so the editor's name.
+    NameEditor();
 }
 
 int TValueListEditor::KeyColumnWidth() const { return CellWidth(columnWidth(kKey)); }
@@ -131,13 +133,19 @@ void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIn
     session_.MoveTo(ParameterTableModel::TableRow(current.row()));
     PlaceEditor();
     RenewAccessibleEditor();
-    editor_->setAccessibleName(current.siblingAtColumn(kKey).data().toString());
+    NameEditor();
     // The item view has just told a screen reader that the new cell took the
     // focus; the focus is in the editor, now named after the new row.
     if (editor_->hasFocus()) {
         QAccessibleEvent focus(editor_, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+// The editor is named after its row's key.
+void TValueListEditor::NameEditor()
+{
+    editor_->setAccessibleName(QString::fromStdString(table_.Cells(ParameterTable::kKeyColumn, CurrentRow())));
 }
 
 // To a screen reader the editor on each row is an object of its own, so that

@@ -55,6 +55,7 @@ protected:
 
 private:
     void RenewAccessibleEditor();
+    void NameEditor();
     bool TakeKey(const QKeyEvent& key);
     void FocusNeighbour(bool forward);
     void TakeDraggedColumnWidth(int column, int oldSize, int newSize);

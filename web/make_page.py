@@ -52,7 +52,7 @@ def main():
         "window_fits": "%dpx" % (client_width + 2 + 16 + 16),
         "client_size": "width: %dpx; height: %dpx;" % (client_width, client_height),
         "button_place": place(form, form.widget("Button1")),
-        "grid_place": place(form, table),
+        "table_place": place(form, table),
         "key_column_width": "%dpx" % form.number(table, "KeyColumnWidth"),
         "row_height": "%dpx" % form.row_height(table),
         "help_place": place(form, form.widget("Memo1")),
@@ -62,7 +62,7 @@ def main():
     write_from_template(page_template, page_path, {
         "title": html.escape(form.text(window, "windowTitle")),
         "button": html.escape(form.text(form.widget("Button1"), "text")),
-        "grid_name": html.escape(form.text(table, "accessibleName"), quote=True),
+        "table_name": html.escape(form.text(table, "accessibleName"), quote=True),
         # The captions and keys the core will show, so that the table has its
         # height from the first paint; the values wait for the core.
         "headers": "".join('<th role="columnheader">%s</th>' % html.escape(caption) for caption in data["captions"]),

@@ -3,7 +3,7 @@
 // shows what they decide.
 "use strict";
 
-const grid = document.getElementById("grid");
+const tableElement = document.getElementById("table");
 const button = document.getElementById("calculate");
 const announcement = document.getElementById("announcement");
 const errorBox = document.getElementById("error-box");
@@ -73,7 +73,7 @@ function newEditor(name) {
 // The table over the core's form: the view the form calls back
 // (web/web_form.h), the one editor it moves from row to row, and the form.
 function createTable(core, caption) {
-  const rows = grid.tBodies[0].rows;
+  const rows = tableElement.tBodies[0].rows;
   const table = {
     // An editor out of the table holds the text until the first move.
     editor: newEditor(""),
@@ -140,11 +140,11 @@ function fillTable(table, data) {
   const { form } = table;
   form.setTitleCaptions(data.captions);
   form.setStrings(data.lines);
-  const headers = grid.tHead.rows[0].cells;
+  const headers = tableElement.tHead.rows[0].cells;
   for (let column = 0; column < headers.length; ++column) {
     headers[column].textContent = form.cells(column, 0);
   }
-  const rows = grid.tBodies[0].rows;
+  const rows = tableElement.tBodies[0].rows;
   for (let row = 1; row <= rows.length; ++row) {
     rows[row - 1].cells[0].textContent = form.cells(0, row);
     table.showValue(row);
@@ -153,26 +153,26 @@ function fillTable(table, data) {
   form.reload();
 }
 
-// The editor is new on each row: its keys and text are heard on the grid.
+// The editor is new on each row: its keys and text are heard on the table.
 function listenToKeys(table) {
-  grid.addEventListener("keydown", (event) => {
+  tableElement.addEventListener("keydown", (event) => {
     if (!table.form.pressKey(event.key, event.ctrlKey)) {
       event.preventDefault();
     }
   });
-  grid.addEventListener("input", () => table.form.storeEditorText(table.editor.value));
+  tableElement.addEventListener("input", () => table.form.storeEditorText(table.editor.value));
 }
 
 // A click, a tap or a pen on a cell: the editor session says what becomes
 // current, and the table's editor takes the focus as a desktop table's does.
 // Pressed outside the editor, the focus must not pass through the page first.
 function listenToPointer(table) {
-  grid.addEventListener("mousedown", (event) => {
+  tableElement.addEventListener("mousedown", (event) => {
     if (event.target !== table.editor) {
       event.preventDefault();
     }
   });
-  grid.addEventListener("click", (event) => {
+  tableElement.addEventListener("click", (event) => {
     const cell = event.target.closest("td, th");
     if (!cell) {
       return;
@@ -183,7 +183,7 @@ function listenToPointer(table) {
       table.editor.focus();
     }
   });
-  grid.addEventListener(
+  tableElement.addEventListener(
     "wheel",
     (event) => {
       event.preventDefault();

@@ -5,7 +5,7 @@
 #include <wrl/client.h>
 
 #include "win32/accessible_object.h"
-#include "win32/grid_accessible.h"
+#include "win32/value_list_editor_accessible.h"
 
 namespace vintrel {
 
@@ -14,7 +14,8 @@ namespace vintrel {
 // value column's caption, which an EDIT inside a table cannot know.
 class EditorAccessible final : public AccessibleObject {
 public:
-    static Microsoft::WRL::ComPtr<EditorAccessible> Create(HWND editor, Microsoft::WRL::ComPtr<GridAccessible> table);
+    static Microsoft::WRL::ComPtr<EditorAccessible> Create(HWND editor,
+                                                           Microsoft::WRL::ComPtr<ValueListEditorAccessible> table);
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
@@ -39,10 +40,11 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    EditorAccessible(Microsoft::WRL::ComPtr<IAccessible> standard, Microsoft::WRL::ComPtr<GridAccessible> table);
+    EditorAccessible(Microsoft::WRL::ComPtr<IAccessible> standard,
+                     Microsoft::WRL::ComPtr<ValueListEditorAccessible> table);
 
     Microsoft::WRL::ComPtr<IAccessible> standard_;
-    Microsoft::WRL::ComPtr<GridAccessible> table_;
+    Microsoft::WRL::ComPtr<ValueListEditorAccessible> table_;
 };
 
 }  // namespace vintrel

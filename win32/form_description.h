@@ -7,9 +7,9 @@
 namespace vintrel::form_description {
 
 // The main window as designed, in pixels at 96 pixels per inch. Its layout
-// and texts are those of the Qt program's Designer form (form_layout.h is made
-// from it at build time); what is Windows' own is here. The parameter table's
-// captions and lines are the table's defaults (calc/).
+// and texts are those of the Qt program's Designer form (form_layout.h and,
+// for the parameter table's captions and lines, ui/form_table.h are made from
+// it at build time); what is Windows' own is here.
 
 inline constexpr std::wstring_view kFontName = L"MS Sans Serif";
 inline constexpr int kFontHeight = 11;  // 8 points

@@ -9,12 +9,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
-from form_reader import Form  # noqa: E402
+from form_reader import Form, cpp_literal  # noqa: E402
 
 
 def wide(text):
-    escaped = text.replace("\\", "\\\\").replace('"', '\\"')
-    return 'L"' + escaped + '"'
+    return cpp_literal(text, "L")
 
 
 def bounds(form, element):

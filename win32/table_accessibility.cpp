@@ -18,12 +18,12 @@ bool WantsOurObject(LPARAM objectId)
 
 }  // namespace
 
-Microsoft::WRL::ComPtr<GridAccessible> TableAccessibility::TableObject()
+Microsoft::WRL::ComPtr<ValueListEditorAccessible> TableAccessibility::TableObject()
 {
-    if (!table_) {
-        table_ = GridAccessible::ForTable(grid_);
+    if (!tableObject_) {
+        tableObject_ = ValueListEditorAccessible::ForTable(table_);
     }
-    return table_;
+    return tableObject_;
 }
 
 std::optional<LRESULT> TableAccessibility::AnswerForTable(WPARAM wParam, LPARAM lParam)
@@ -47,10 +47,10 @@ std::optional<LRESULT> TableAccessibility::AnswerForEditor(HWND editor, WPARAM w
 // the focus, so that the new field is read with its value.
 void TableAccessibility::RowMoved(int row) const
 {
-    const HWND editor = grid_.Editor();
+    const HWND editor = table_.Editor();
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, editor, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(EVENT_OBJECT_SELECTION, grid_.Handle(), OBJID_CLIENT,
-                   GridAccessible::CellChildId(ParameterTable::kValueColumn, row));
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, table_.Handle(), OBJID_CLIENT,
+                   ValueListEditorAccessible::CellChildId(ParameterTable::kValueColumn, row));
     if (GetFocus() == editor) {
         NotifyWinEvent(EVENT_OBJECT_FOCUS, editor, OBJID_CLIENT, CHILDID_SELF);
     }
@@ -60,15 +60,15 @@ void TableAccessibility::RowMoved(int row) const
 // notifications.
 void TableAccessibility::ValueChanged(int row) const
 {
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, grid_.Handle(), OBJID_CLIENT,
-                   GridAccessible::CellChildId(ParameterTable::kValueColumn, row));
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, table_.Handle(), OBJID_CLIENT,
+                   ValueListEditorAccessible::CellChildId(ParameterTable::kValueColumn, row));
 }
 
 void TableAccessibility::Disconnect()
 {
-    if (table_) {
-        table_->Disconnect();
-        table_.Reset();
+    if (tableObject_) {
+        tableObject_->Disconnect();
+        tableObject_.Reset();
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <wrl/client.h>
 
-#include "win32/grid_accessible.h"
+#include "win32/value_list_editor_accessible.h"
 
 namespace vintrel {
 
@@ -17,7 +17,7 @@ class TValueListEditor;
 // tell of a row move and of a changed value.
 class TableAccessibility {
 public:
-    explicit TableAccessibility(const TValueListEditor& grid) : grid_(grid) {}
+    explicit TableAccessibility(const TValueListEditor& table) : table_(table) {}
     // Clients may hold the objects longer than the table lives.
     ~TableAccessibility() { Disconnect(); }
     TableAccessibility(const TableAccessibility&) = delete;
@@ -37,10 +37,10 @@ public:
     void Disconnect();
 
 private:
-    Microsoft::WRL::ComPtr<GridAccessible> TableObject();
+    Microsoft::WRL::ComPtr<ValueListEditorAccessible> TableObject();
 
-    const TValueListEditor& grid_;
-    Microsoft::WRL::ComPtr<GridAccessible> table_;
+    const TValueListEditor& table_;
+    Microsoft::WRL::ComPtr<ValueListEditorAccessible> tableObject_;
 };
 
 }  // namespace vintrel

@@ -8,6 +8,7 @@
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
+#include "ui/form_table.h"
 #include "win32/base_window.h"
 #include "win32/cell_layout.h"
 #include "win32/table_accessibility.h"
@@ -62,7 +63,7 @@ private:
     void OnRowMoved(int row);
     void ShowTableChange(int row);
 
-    ParameterTable table_;
+    ParameterTable table_ = form_table::Table();
     EditorSession session_{
         table_, {[this](const std::string& text) { editor_.Load(text); }, [this](int row) { OnRowMoved(row); }}};
     CellLayout cells_;

@@ -16,6 +16,7 @@
 #include "calc/parameter_table.h"
 #include "calc/str_to_float.h"
 #include "calc/turn_count.h"
+#include "ui/form_table.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ BENCHMARK(SnprintfCorpus);
 template <class Ext>
 void WholeCalculation(benchmark::State& state)
 {
-    ParameterTable table;
+    ParameterTable table = form_table::Table();
     for (auto _ : state) {
         CalculateTurnCount<Ext>(table);
         benchmark::DoNotOptimize(table);

@@ -6,9 +6,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Liberation Sans, the window's font, Cyrillic included, is built into the
 # program; the window's tests also run on a font setup of DejaVu fonts alone.
 # Every build configures the end-to-end tests and the start-up benchmark too,
-# which run the program on a virtual X server.
+# which run the program on a virtual X server. The parameter table's texts are
+# read from the Designer form by a Python script at build time.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core xvfb xauth libx11-dev)
+                qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core xvfb xauth libx11-dev python3)
 # The core is also built for 64-bit ARM and run under qemu-user, and fuzzed
 # with Clang's libFuzzer; the C++ files are checked against .clang-format.
 TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest clang-format)

@@ -82,7 +82,7 @@ void CalculationMemoryTest::memoryStaysFlatOverThousandsOfCalculations()
     form_->show();
     form_->activateWindow();
     button_ = form_->findChild<TButton*>("Button1");
-    editor_ = form_->ParameterTableControl()->Editor();
+    editor_ = form_->gdt_values()->Editor();
 
     // The first thousand build the caches of the run and grow the heap once.
     for (int i = 0; i < 1000; ++i) {

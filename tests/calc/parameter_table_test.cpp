@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/parameter_table.h"
+#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {
@@ -11,9 +12,11 @@ namespace {
 constexpr int kValue = ParameterTable::kValueColumn;
 constexpr int kKey = ParameterTable::kKeyColumn;
 
-TEST(ParameterTable, StartsWithTheDefaultCaptionsKeysAndValues)
+// The form description holds the designed texts, and a table filled from it
+// gives them back cell by cell.
+TEST(ParameterTable, FilledFromTheFormHoldsTheDesignedCaptionsKeysAndValues)
 {
-    const ParameterTable table;
+    const ParameterTable table = form_table::Table();
     EXPECT_EQ(table.Cells(kKey, 0), "Параметр");
     EXPECT_EQ(table.Cells(kValue, 0), "Значение");
 
@@ -29,6 +32,29 @@ TEST(ParameterTable, StartsWithTheDefaultCaptionsKeysAndValues)
     EXPECT_EQ(table.Strings()[5], "Количество витков=предстоит посчитать");
 }
 
+TEST(ParameterTable, HoldsNoTextsOfItsOwnBeforeAFormFillsIt)
+{
+    const ParameterTable table;
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(table.Cells(kKey, row), "") << "row " << row;
+        EXPECT_EQ(table.Cells(kValue, row), "") << "row " << row;
+    }
+    EXPECT_EQ(table.TitleCaptions(), (ParameterTable::Captions{"", ""}));
+}
+
+TEST(ParameterTable, TakesCaptionsAndLinesAsAFormGivesThem)
+{
+    ParameterTable::LineTexts lines = form_table::kStrings;
+    lines[1] = "Ae=1=2";
+    const ParameterTable table({"Key", "Value"}, lines);
+    EXPECT_EQ(table.Cells(kKey, 0), "Key");
+    EXPECT_EQ(table.Cells(kValue, 2), "1=2");
+    EXPECT_EQ(table.Cells(kKey, 2), "Ae");
+
+    lines[1] = "no separator";
+    EXPECT_THROW(ParameterTable({"Key", "Value"}, lines), std::invalid_argument);
+}
+
 TEST(ParameterTable, ValueTextsAreStoredAndReadBackExactly)
 {
     struct Case {
@@ -42,7 +68,7 @@ TEST(ParameterTable, ValueTextsAreStoredAndReadBackExactly)
         {"any byte, NUL included", std::string("a\0%s", 4)},
     };
     for (const Case& c : cases) {
-        ParameterTable table;
+        ParameterTable table = form_table::Table();
         table.SetCells(kValue, 4, c.written);
         EXPECT_EQ(table.Cells(kValue, 4), c.written) << c.name;
         EXPECT_EQ(table.Strings()[3], "Напряжение питания, В=" + c.written) << c.name;
@@ -52,7 +78,7 @@ TEST(ParameterTable, ValueTextsAreStoredAndReadBackExactly)
 
 TEST(ParameterTable, WritingRowSixTouchesNothingElseAndNotifiesOnce)
 {
-    ParameterTable table;
+    ParameterTable table = form_table::Table();
     const ParameterTable::Lines before = table.Strings();
     std::vector<int> notified;
     table.OnChange = [&](int row) { notified.push_back(row); };
@@ -69,7 +95,7 @@ TEST(ParameterTable, WritingRowSixTouchesNothingElseAndNotifiesOnce)
 
 TEST(ParameterTable, LoadsLinesAndCaptionsAnnouncingEveryRow)
 {
-    ParameterTable table;
+    ParameterTable table = form_table::Table();
     std::vector<int> notified;
     table.OnChange = [&](int row) { notified.push_back(row); };
 
@@ -90,13 +116,13 @@ TEST(ParameterTable, LoadsLinesAndCaptionsAnnouncingEveryRow)
 
 TEST(ParameterTable, RejectsCellsOutsideTheValueColumnOfDataRows)
 {
-    ParameterTable table;
+    ParameterTable table = form_table::Table();
     EXPECT_THROW(table.SetCells(kKey, 1, "x"), std::out_of_range);
     EXPECT_THROW(table.SetCells(kValue, 0, "x"), std::out_of_range);
     EXPECT_THROW(table.SetCells(kValue, 7, "x"), std::out_of_range);
     EXPECT_THROW((void)table.Cells(2, 1), std::out_of_range);
     EXPECT_THROW((void)table.Cells(kValue, -1), std::out_of_range);
-    EXPECT_EQ(table.Strings(), ParameterTable().Strings());
+    EXPECT_EQ(table.Strings(), form_table::Table().Strings());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "calc/parameter_table.h"
 #include "calc/turn_count.h"
 #include "calc_test_support.h"
+#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {
@@ -23,10 +24,10 @@ static_assert(std::is_base_of_v<EMathError, EZeroDivide> && std::is_base_of_v<EM
 
 constexpr int kValue = ParameterTable::kValueColumn;
 
-// The default table with some value texts replaced, keyed by row.
+// The form's table with some value texts replaced, keyed by row.
 ParameterTable TableWith(const std::map<int, std::string>& values)
 {
-    ParameterTable table;
+    ParameterTable table = form_table::Table();
     for (const auto& [row, text] : values) {
         table.SetCells(kValue, row, text);
     }
@@ -71,7 +72,7 @@ TEST(TurnCount, ComputesTheExactDoubleAndItsText)
 TEST(TurnCount, ScalesTheInputsToSIUnits)
 {
     const ScopedDecimalSeparator dot('.');
-    const TurnInputs inputs = ReadTurnInputs(ParameterTable());
+    const TurnInputs inputs = ReadTurnInputs(form_table::Table());
     EXPECT_EQ(DoubleBits(inputs.frequencyHz), DoubleBits(100000.0));
     EXPECT_EQ(DoubleBits(inputs.coreAreaM2), DoubleBits(51e-6));
     EXPECT_EQ(DoubleBits(inputs.fluxDensityT), DoubleBits(0.3));

@@ -19,25 +19,32 @@ printf '20,25,400,12,0.25\r\n' >>"$tmp/mixed.csv"
 printf '%s\n' '100,abc,300,12,0.5' '   ' '0,51,300,12,0.5' '100,51,300,12' '100,51,300,12,0.5,' \
     '1.5, 51 ,300,12,0.5' >>"$tmp/mixed.csv"
 printf '100,51,300,12,-0' >>"$tmp/mixed.csv"
-cat >"$tmp/mixed.expected" <<'END'
-f (kHz),Ae (mm2),Bs (mT),U (V),D,N
-100,51,300,12,0.5,3.92156862745098
-
-20,25,400,12,0.25,15
+# The CRLF line keeps its line end; the last line, which has none, gets the
+# one before it. An error text holding the comma is quoted.
+{
+    printf '%s\n' 'f (kHz),Ae (mm2),Bs (mT),U (V),D,N' '100,51,300,12,0.5,3.92156862745098' ''
+    printf '20,25,400,12,0.25,15\r\n'
+    cat <<'END'
 100,abc,300,12,0.5,'abc' is not a valid floating point value.
    
 0,51,300,12,0.5,Floating point division by zero.
-100,51,300,12,5 values expected, 4 found.
-100,51,300,12,0.5,,5 values expected, 6 found.
+100,51,300,12,"5 values expected, 4 found."
+100,51,300,12,0.5,,"5 values expected, 6 found."
 1.5, 51 ,300,12,0.5,261.437908496732
 100,51,300,12,-0,0
 END
+} >"$tmp/mixed.expected"
+mixed_errors="vintrel-turns: line 5: 'abc' is not a valid floating point value.
+vintrel-turns: line 7: Floating point division by zero.
+vintrel-turns: line 8: 5 values expected, 4 found.
+vintrel-turns: line 9: 5 values expected, 6 found.
+vintrel-turns: 4 of 8 lines failed"
 code=0
 "${program[@]}" --batch "$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
-check "file with good, bad, blank and header lines" 1 "$tmp/mixed.expected" "vintrel-turns: 4 of 8 lines failed"
+check "file with good, bad, blank and header lines" 1 "$tmp/mixed.expected" "$mixed_errors"
 code=0
 "${program[@]}" --batch <"$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
-check "the same from standard input" 1 "$tmp/mixed.expected" "vintrel-turns: 4 of 8 lines failed"
+check "the same from standard input" 1 "$tmp/mixed.expected" "$mixed_errors"
 
 printf '100\t50\t300\t12\t0.5\n20\t25\t400\t12\t0.25\n' >"$tmp/tabs.tsv"
 printf '100\t50\t300\t12\t0.5\t4\n20\t25\t400\t12\t0.25\t15\n' >"$tmp/tabs.expected"
@@ -63,6 +70,22 @@ code=0
 "${program[@]}" --batch "$tmp/absent.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
 check "a file that is not there" 2 "$tmp/nothing" \
     "vintrel-turns: cannot open '$tmp/absent.csv': No such file or directory"
+
+# A folder opens on some systems and fails at the first read: either way it
+# is named, with the system's reason.
+code=0
+"${program[@]}" --batch "$tmp" >"$tmp/out" 2>"$tmp/err" || code=$?
+[ "$code" = 2 ] || fail "a folder: exit $code, expected 2"
+[[ $(cat "$tmp/err") == "vintrel-turns: cannot "*" '$tmp': "?* ]] || fail "a folder: stderr [$(cat "$tmp/err")]"
+
+# A quote left open at the end of the input fails its line and is closed
+# before the line end, so that the new field stays a field of its own.
+printf '100,51,300,12,"0.5\n' >"$tmp/open.csv"
+printf '100,51,300,12,"0.5",A quoted field has no closing quote.\n' >"$tmp/open.expected"
+code=0
+"${program[@]}" --batch "$tmp/open.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "an open quote" 1 "$tmp/open.expected" "vintrel-turns: line 1: A quoted field has no closing quote.
+vintrel-turns: 1 of 1 lines failed"
 
 # Three million zeros after the point: the whole line is read, the first
 # value is zero and the division fails.

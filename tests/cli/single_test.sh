@@ -43,14 +43,14 @@ expect "short option taking a negative value" 0 "-3.92156862745098" "" -u -12
 expect "exponent form" 0 "3.92156862745098E302" "" -f 1e-300
 expect "subnormal result" 0 "2E-308" "" -a 1e310
 expect "underflow is no error" 0 "0" "" -u 1e-200 -d 1e-200
-expect "not a number" 1 "" "'abc' is not a valid floating point value." -a abc
-expect "text quoted whole" 1 "" "' 1 000 ' is not a valid floating point value." -b " 1 000 "
-expect "empty text" 1 "" "'' is not a valid floating point value." 100 51 "" 12 0.5
-expect "comma without --locale" 1 "" "'0,5' is not a valid floating point value." -d 0,5
-expect "division by zero" 1 "" "Floating point division by zero." -f 0
-expect "zero by zero" 1 "" "Invalid floating point operation." -a 0 -u 0
-expect "quotient overflow" 1 "" "Floating point overflow." -u 1e300 -d 1e10
-expect "row 1 fails before row 2" 1 "" "Floating point overflow." -f 1e306 -a abc
+expect "not a number" 1 "" "vintrel-turns: 'abc' is not a valid floating point value." -a abc
+expect "text quoted whole" 1 "" "vintrel-turns: ' 1 000 ' is not a valid floating point value." -b " 1 000 "
+expect "empty text" 1 "" "vintrel-turns: '' is not a valid floating point value." 100 51 "" 12 0.5
+expect "comma without --locale" 1 "" "vintrel-turns: '0,5' is not a valid floating point value." -d 0,5
+expect "division by zero" 1 "" "vintrel-turns: Floating point division by zero." -f 0
+expect "zero by zero" 1 "" "vintrel-turns: Invalid floating point operation." -a 0 -u 0
+expect "quotient overflow" 1 "" "vintrel-turns: Floating point overflow." -u 1e300 -d 1e10
+expect "row 1 fails before row 2" 1 "" "vintrel-turns: Floating point overflow." -f 1e306 -a abc
 expect "--help wins" 0 "$("${program[@]}" --help)" "" -f 0 --help
 expect "--locale in the C locale" 0 "3.92156862745098" "" --locale
 expect "too few values" 2 "" "vintrel-turns: five values expected, 3 given" 1 2 3
@@ -64,12 +64,20 @@ expect "values with --batch" 2 "" "vintrel-turns: --batch reads every value from
 
 environment=("${COMMA_LOCALE[@]}")
 expect "comma locale, --locale" 0 "3,92156862745098" "" --locale 100 51 300 12 0,5
-expect "comma locale, --locale, default 0.5 rejected" 1 "" "'0.5' is not a valid floating point value." --locale
+expect "comma locale, --locale, default 0.5 rejected" 1 "" "vintrel-turns: '0.5' is not a valid floating point value." --locale
 expect "comma locale without --locale" 0 "3.92156862745098" ""
-expect "comma locale without --locale, comma rejected" 1 "" "'0,5' is not a valid floating point value." -d 0,5
+expect "comma locale without --locale, comma rejected" 1 "" "vintrel-turns: '0,5' is not a valid floating point value." -d 0,5
 
 help=$("${program[@]}" --help) || fail "--help: non-zero exit"
 [[ $help == "Usage: vintrel-turns "* ]] || fail "--help: no usage on stdout"
+# --locale names where the separator comes from in the platform's own words.
+if [[ ${program[-1]} == *.exe ]]; then
+    separator_source="the regional settings" other_source="LC_NUMERIC"
+else
+    separator_source="LC_NUMERIC" other_source="regional"
+fi
+grep -qF "$separator_source instead of '.'" <<<"$help" || fail "--help: no '$separator_source' for --locale"
+! grep -qF "$other_source" <<<"$help" || fail "--help speaks of '$other_source'"
 
 # --version, line by line: the name and version, LICENSE's own copyright line,
 # and the licence as GNU programs state theirs. Each entry is a glob pattern.

@@ -5,6 +5,7 @@
 
 #include "calc/parameter_table.h"
 #include "shell/editor_session.h"
+#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {
@@ -25,11 +26,11 @@ protected:
         StartAfresh();
     }
 
-    // Where every test and every case of a table starts: the default lines,
+    // Where every test and every case of a table starts: the form's lines,
     // the editor on row 1 holding its text, nothing moved or written since.
     void StartAfresh()
     {
-        table_.SetStrings(ParameterTable().Strings());
+        table_.SetStrings(form_table::Table().Strings());
         session_.MoveTo(1);
         session_.Reload();
         moves_.clear();
@@ -49,7 +50,7 @@ protected:
 
     std::string Value(int row) const { return table_.Cells(kValue, row); }
 
-    ParameterTable table_;
+    ParameterTable table_ = form_table::Table();
     std::string editorText_;
     std::vector<int> moves_;
     int tableChanges_ = 0;

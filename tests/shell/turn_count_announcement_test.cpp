@@ -2,13 +2,14 @@
 
 #include "calc/turn_count.h"
 #include "shell/turn_count_announcement.h"
+#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {
 
 TEST(TurnCountAnnouncement, SaysTheTurnCountRowsKeyAndValueAsTheyStand)
 {
-    ParameterTable table;
+    ParameterTable table = form_table::Table();
     EXPECT_EQ(TurnCountAnnouncement(table), "Количество витков: предстоит посчитать");
     CalculateTurnCount(table);
     EXPECT_EQ(TurnCountAnnouncement(table), "Количество витков: 3.92156862745098");

@@ -83,7 +83,7 @@ private slots:
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
-    TValueListEditor* Table() const { return form_->ParameterTableControl(); }
+    TValueListEditor* Table() const { return form_->gdt_values(); }
     QWidget* Memo() const { return form_->findChild<QWidget*>("Memo1"); }
     void ClickValueCell(int row)
     {

@@ -18,6 +18,7 @@
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
 #include "ui/button.h"
+#include "ui/form_table.h"
 #include "ui/main_window.h"
 #include "ui/text_scale.h"
 #include "ui/value_cell_editor.h"
@@ -80,7 +81,7 @@ private slots:
 
 private:
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
-    TValueListEditor* Table() const { return form_->ParameterTableControl(); }
+    TValueListEditor* Table() const { return form_->gdt_values(); }
     QPlainTextEdit* Memo() const { return form_->findChild<QPlainTextEdit*>("Memo1"); }
     QString Cell(int row) const
     {
@@ -150,8 +151,9 @@ void MainWindowTest::startsWithTheDesignedWindowAndTheFocusOnTheButton()
     QCOMPARE(Table()->CurrentRow(), 1);
     QCOMPARE(Table()->Editor()->text(), QStringLiteral("100"));
     QCOMPARE(Table()->Editor()->selectedText(), QStringLiteral("100"));
-    // The form's lines are the table's defaults: one set of texts.
-    QCOMPARE(Table()->Table().Strings(), ParameterTable().Strings());
+    // Qt's form loader reads the texts that the programs without Qt are built with.
+    QCOMPARE(Table()->Table().Strings(), form_table::Table().Strings());
+    QCOMPARE(Table()->Table().TitleCaptions(), form_table::Table().TitleCaptions());
 }
 
 void MainWindowTest::holdsTheHelpTextExactly()

@@ -26,7 +26,7 @@ private slots:
     void theControlsAndCellsKeepTheDesignedProportions();
 
 private:
-    TValueListEditor* Table() const { return form_->ParameterTableControl(); }
+    TValueListEditor* Table() const { return form_->gdt_values(); }
     QPlainTextEdit* Memo() const { return form_->findChild<QPlainTextEdit*>("Memo1"); }
     TButton* Button() const { return form_->findChild<TButton*>("Button1"); }
 

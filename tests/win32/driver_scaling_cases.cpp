@@ -11,6 +11,7 @@
 
 #include "calc/parameter_table.h"
 #include "tests/win32/driver_harness.h"
+#include "ui/form_table.h"
 
 namespace vintrel::driver {
 namespace {
@@ -74,7 +75,7 @@ private:
 // first character.
 void CheckCellsWhole(const MainWindow& window, const std::string& when)
 {
-    const ParameterTable texts;
+    const ParameterTable texts = form_table::Table();
     const TableFont font(window);
     const int rowHeight = window.RowHeight();
     for (int row = ParameterTable::kTitleRow; row <= ParameterTable::kTurnCountRow; ++row) {

@@ -32,7 +32,7 @@ test("the page starts, keeps itself for offline use and calculates with nothing 
   assert.deepEqual(await page.evaluate(() => window.violations), []);
   await page.evaluate(() => Promise.all([navigator.serviceWorker.ready, document.fonts.ready]).then(() => undefined));
   await page.keyboard.press("Enter");
-  const turns = await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
+  const turns = await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
   assert.equal(turns, "3.92156862745098");
   assert.deepEqual(await page.evaluate(() => window.violations), []);
   assert.deepEqual(errors, []);

@@ -25,8 +25,8 @@ const open = sharedPage();
 function formState(page) {
   return page.evaluate(async () => {
     await new Promise((resolve) => setTimeout(resolve, 0));
-    const rows = [...document.querySelectorAll("#grid tbody tr")];
-    const editor = document.querySelector("#grid input");
+    const rows = [...document.querySelectorAll("#table tbody tr")];
+    const editor = document.querySelector("#table input");
     const focus = document.activeElement;
     return {
       focus: focus === editor ? "editor" : focus.id,
@@ -42,7 +42,7 @@ function formState(page) {
 // Into the current row's editor: the one a row has just left stays for a task,
 // out of the tab order.
 async function typeIntoEditor(page, text) {
-  await page.click("#grid input:not([tabindex='-1'])");
+  await page.click("#table input:not([tabindex='-1'])");
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyA");
   await page.keyboard.up("Control");
@@ -63,7 +63,7 @@ describe("start", () => {
       dialogOpen: false,
     });
     const fixed = await page.evaluate(() => ({
-      headers: [...document.querySelectorAll("#grid th")].map((cell) => cell.textContent),
+      headers: [...document.querySelectorAll("#table th")].map((cell) => cell.textContent),
       button: document.getElementById("calculate").textContent,
       helpReadOnly: document.getElementById("help").readOnly,
       help: document.getElementById("help").value,
@@ -108,20 +108,20 @@ describe("start", () => {
         const box = document.querySelector(selector).getBoundingClientRect();
         return [box.left - client.left, box.top - client.top, box.width, box.height];
       };
-      const rows = [...document.querySelectorAll("#grid tr")].map((row) => row.getBoundingClientRect().top);
+      const rows = [...document.querySelectorAll("#table tr")].map((row) => row.getBoundingClientRect().top);
       return {
         client: [client.width, client.height],
         button: place("#calculate"),
-        grid: place(".grid-frame"),
+        table: place(".table-frame"),
         help: place("#help"),
         rowSteps: rows.slice(1).map((top, i) => top - rows[i]),
-        keyColumn: document.querySelector("#grid th").getBoundingClientRect().width,
+        keyColumn: document.querySelector("#table th").getBoundingClientRect().width,
       };
     });
     assert.deepEqual(places, {
       client: [436, 574],
       button: [8, 528, 121, 41],
-      grid: [0, 336, 433, 185],
+      table: [0, 336, 433, 185],
       help: [0, 0, 433, 321],
       rowSteps: Array(6).fill(18),
       keyColumn: 288,
@@ -210,7 +210,7 @@ describe("the editor", () => {
         await page.keyboard.press(key);
         if (modifier) await page.keyboard.up(modifier);
       } else {
-        await page.hover("#grid tbody tr:nth-child(3)");
+        await page.hover("#table tbody tr:nth-child(3)");
         await page.mouse.wheel({ deltaY: step.wheel });
       }
       const state = await formState(page);
@@ -241,7 +241,7 @@ describe("the editor", () => {
             return;
           }
           window.removeEventListener("keydown", seen);
-          const rows = [...document.querySelectorAll("#grid tbody tr")];
+          const rows = [...document.querySelectorAll("#table tbody tr")];
           resolve({
             values: rows.map((row) => row.querySelector("input")?.value ?? row.cells[1].textContent),
             editorRow: rows.findIndex((row) => row.contains(document.activeElement)) + 1,
@@ -312,7 +312,7 @@ describe("clicks, taps and a pen on the table", () => {
   function cellCentre(page, row, column) {
     return page.evaluate(
       (row, column) => {
-        const box = document.getElementById("grid").rows[row].cells[column].getBoundingClientRect();
+        const box = document.getElementById("table").rows[row].cells[column].getBoundingClientRect();
         return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
       },
       row,
@@ -322,7 +322,7 @@ describe("clicks, taps and a pen on the table", () => {
 
   function editorSelection(page) {
     return page.evaluate(() => {
-      const editor = document.querySelector("#grid input");
+      const editor = document.querySelector("#table input");
       return editor.value.slice(editor.selectionStart, editor.selectionEnd);
     });
   }

@@ -46,11 +46,11 @@ async function openOn(screen) {
 function layout(page) {
   return page.evaluate(() => {
     const box = (element) => element.getBoundingClientRect();
-    const editor = document.querySelector("#grid input");
-    const valueCells = [...document.querySelectorAll("#grid tbody td:last-child")];
+    const editor = document.querySelector("#table input");
+    const valueCells = [...document.querySelectorAll("#table tbody td:last-child")];
     const controls = [document.getElementById("calculate"), ...valueCells, editor, document.getElementById("help")];
     const links = [...document.querySelectorAll("footer a")];
-    const rows = [...document.querySelectorAll("#grid tbody tr")];
+    const rows = [...document.querySelectorAll("#table tbody tr")];
     const small = (element) => parseFloat(getComputedStyle(element).fontSize) < 12;
     const name = (element) => element.id || element.textContent.slice(0, 20) || element.tagName;
     return {
@@ -107,7 +107,7 @@ for (const screen of screens) {
     } else {
       await page.mouse.click(x + width / 2, y + height / 2);
     }
-    const turns = await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
+    const turns = await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
     assert.equal(turns, "3.92156862745098");
 
     await page.focus("#calculate");

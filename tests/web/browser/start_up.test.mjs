@@ -42,7 +42,7 @@ test("once loaded, the page works without its server", { timeout: 60000 }, async
   await page.reload();
   await page.waitForSelector("body.ready");
   await page.keyboard.press("Enter");
-  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  assert.equal(await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
   await page.close();
 });
 
@@ -100,7 +100,7 @@ test("on a slow network, Enter at the first moment the button has the focus calc
   await page.goto(await site(), { waitUntil: "domcontentloaded" });
   await page.waitForFunction(() => document.activeElement?.id === "calculate", { polling: "raf", timeout: 20000 });
   await page.keyboard.press("Enter");
-  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
+  assert.equal(await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3.92156862745098");
   await framesBeforeReady(page);
   await page.close();
 });
@@ -108,7 +108,7 @@ test("on a slow network, Enter at the first moment the button has the focus calc
 test("on a slow network, a click on row 3's value the moment it is drawn moves the editor there", { skip: chromiumOnly("throttles the network over CDP") }, async () => {
   const page = await slowPage();
   await page.goto(await site(), { waitUntil: "domcontentloaded" });
-  const cell = "#grid tbody tr:nth-child(3) td:nth-child(2)";
+  const cell = "#table tbody tr:nth-child(3) td:nth-child(2)";
   await page.waitForFunction((cell) => document.querySelector(cell)?.textContent !== "", { polling: "raf", timeout: 20000 }, cell);
   const box = await page.$eval(cell, (e) => {
     const { left, top, width, height } = e.getBoundingClientRect();
@@ -119,7 +119,7 @@ test("on a slow network, a click on row 3's value the moment it is drawn moves t
   // task after the move.
   const editor = await page.evaluate(async () => {
     await new Promise((resolve) => setTimeout(resolve, 0));
-    const input = document.querySelector("#grid input");
+    const input = document.querySelector("#table input");
     return { row: input.closest("tr").sectionRowIndex + 1, focused: document.activeElement === input, value: input.value };
   });
   assert.deepEqual(editor, { row: 3, focused: true, value: "300" });
@@ -140,7 +140,7 @@ test("German: the comma is the decimal separator", async () => {
   await page.keyboard.press("ArrowUp");
   await page.keyboard.type("0,5");
   await page.click("#calculate");
-  assert.equal(await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3,92156862745098");
+  assert.equal(await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent), "3,92156862745098");
   await page.close();
 });
 
@@ -195,7 +195,7 @@ test("opened from a file, the page works or says how to serve it", async () => {
   if (browserName === "firefox") {
     await page.waitForSelector("body.ready");
     await page.keyboard.press("Enter");
-    const turns = await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
+    const turns = await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
     assert.equal(turns, "3.92156862745098");
     assert.equal(await page.$eval("#served-only", (element) => element.hidden), true);
   } else {

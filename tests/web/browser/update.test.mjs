@@ -216,7 +216,7 @@ test("a new build arrives whole within two reloads, and then works offline", { t
   });
   assert.deepEqual(fonts, ["loaded"]);
   await page.keyboard.press("Enter");
-  const turns = await page.$eval("#grid tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent);
+  const turns = await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (e) => e.textContent);
   assert.equal(turns, "3.92156862745098");
   // Version 1's cache goes once no page uses it.
   await page.waitForFunction(

@@ -1,4 +1,4 @@
-#include "win32/grid_accessible.h"
+#include "win32/value_list_editor_accessible.h"
 
 #include <utility>
 
@@ -39,33 +39,34 @@ RECT ScreenRect(HWND window, RECT rect)
     return rect;
 }
 
-std::wstring Cell(const TValueListEditor& grid, int column, int row)
+std::wstring Cell(const TValueListEditor& table, int column, int row)
 {
-    return ToUtf16(grid.Table().Cells(column, row));
+    return ToUtf16(table.Table().Cells(column, row));
 }
 
 bool HasFocus(HWND window) { return GetFocus() == window; }
 
 }  // namespace
 
-ComPtr<GridAccessible> GridAccessible::ForTable(const TValueListEditor& grid)
+ComPtr<ValueListEditorAccessible> ValueListEditorAccessible::ForTable(const TValueListEditor& table)
 {
-    ComPtr<GridAccessible> table;
-    table.Attach(new GridAccessible(std::make_shared<Link>(Link{&grid}), std::nullopt, nullptr));
-    return table;
+    ComPtr<ValueListEditorAccessible> object;
+    object.Attach(new ValueListEditorAccessible(std::make_shared<Link>(Link{&table}), std::nullopt, nullptr));
+    return object;
 }
 
-GridAccessible::GridAccessible(std::shared_ptr<Link> link, std::optional<int> row, ComPtr<GridAccessible> table)
+ValueListEditorAccessible::ValueListEditorAccessible(std::shared_ptr<Link> link, std::optional<int> row,
+                                                     ComPtr<ValueListEditorAccessible> table)
     : link_(std::move(link)), row_(row), table_(std::move(table))
 {}
 
-LONG GridAccessible::RowChildId(int row) { return row + 1; }
+LONG ValueListEditorAccessible::RowChildId(int row) { return row + 1; }
 
-LONG GridAccessible::CellChildId(int column, int row) { return kRowCount + 1 + row * kColumnCount + column; }
+LONG ValueListEditorAccessible::CellChildId(int column, int row) { return kRowCount + 1 + row * kColumnCount + column; }
 
-void GridAccessible::Disconnect() { link_->grid = nullptr; }
+void ValueListEditorAccessible::Disconnect() { link_->table = nullptr; }
 
-std::optional<GridAccessible::Element> GridAccessible::ElementOf(const VARIANT& child) const
+std::optional<ValueListEditorAccessible::Element> ValueListEditorAccessible::ElementOf(const VARIANT& child) const
 {
     const std::optional<LONG> id = ChildIdOf(child);
     if (!id) {
@@ -92,55 +93,55 @@ std::optional<GridAccessible::Element> GridAccessible::ElementOf(const VARIANT& 
 }
 
 template <typename Body>
-HRESULT GridAccessible::AnswerAbout(const VARIANT& child, Body&& body) const
+HRESULT ValueListEditorAccessible::AnswerAbout(const VARIANT& child, Body&& body) const
 {
     return Answer([&]() -> HRESULT {
-        const TValueListEditor* grid = link_->grid;
-        if (!grid) {
+        const TValueListEditor* table = link_->table;
+        if (!table) {
             return RPC_E_DISCONNECTED;
         }
         const std::optional<Element> element = ElementOf(child);
         if (!element) {
             return E_INVALIDARG;
         }
-        return body(*grid, *element);
+        return body(*table, *element);
     });
 }
 
-ComPtr<GridAccessible> GridAccessible::RowObject(int row)
+ComPtr<ValueListEditorAccessible> ValueListEditorAccessible::RowObject(int row)
 {
-    ComPtr<GridAccessible> object;
-    object.Attach(new GridAccessible(link_, row, this));
+    ComPtr<ValueListEditorAccessible> object;
+    object.Attach(new ValueListEditorAccessible(link_, row, this));
     return object;
 }
 
-HRESULT GridAccessible::EditorName(BSTR* name)
+HRESULT ValueListEditorAccessible::EditorName(BSTR* name)
 {
-    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& grid, const Element&) {
-        return ReturnText(Cell(grid, kKey, grid.CurrentRow()), name);
+    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& table, const Element&) {
+        return ReturnText(Cell(table, kKey, table.CurrentRow()), name);
     });
 }
 
-HRESULT GridAccessible::EditorDescription(BSTR* description)
+HRESULT ValueListEditorAccessible::EditorDescription(BSTR* description)
 {
-    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& grid, const Element&) {
-        return ReturnText(Cell(grid, kValue, kTitleRow), description);
+    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& table, const Element&) {
+        return ReturnText(Cell(table, kValue, kTitleRow), description);
     });
 }
 
-HRESULT GridAccessible::get_accParent(IDispatch** parent)
+HRESULT ValueListEditorAccessible::get_accParent(IDispatch** parent)
 {
-    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& grid, const Element&) -> HRESULT {
+    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& table, const Element&) -> HRESULT {
         if (table_) {
             return ReturnObject(table_.Get(), parent);
         }
         // The table's parent is its window, as for any control.
-        return CreateStdAccessibleObject(grid.Handle(), OBJID_WINDOW, __uuidof(IDispatch),
+        return CreateStdAccessibleObject(table.Handle(), OBJID_WINDOW, __uuidof(IDispatch),
                                          reinterpret_cast<void**>(parent));
     });
 }
 
-HRESULT GridAccessible::get_accChildCount(long* count)
+HRESULT ValueListEditorAccessible::get_accChildCount(long* count)
 {
     return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor&, const Element&) -> HRESULT {
         if (!count) {
@@ -151,7 +152,7 @@ HRESULT GridAccessible::get_accChildCount(long* count)
     });
 }
 
-HRESULT GridAccessible::get_accChild(VARIANT child, IDispatch** object)
+HRESULT ValueListEditorAccessible::get_accChild(VARIANT child, IDispatch** object)
 {
     return AnswerAbout(child, [&](const TValueListEditor&, const Element& element) -> HRESULT {
         // Only the table's rows are objects; cells are answered by their parent.
@@ -162,41 +163,41 @@ HRESULT GridAccessible::get_accChild(VARIANT child, IDispatch** object)
     });
 }
 
-HRESULT GridAccessible::get_accName(VARIANT child, BSTR* name)
+HRESULT ValueListEditorAccessible::get_accName(VARIANT child, BSTR* name)
 {
-    return AnswerAbout(child, [&](const TValueListEditor& grid, const Element& element) {
+    return AnswerAbout(child, [&](const TValueListEditor& table, const Element& element) {
         if (!element.row) {
-            return ReturnText(WindowText(grid.Handle()), name);
+            return ReturnText(WindowText(table.Handle()), name);
         }
         // The title row's cells are named by their captions; every other cell
         // and row by its row's key.
         const int column = element.row == kTitleRow && element.column ? *element.column : kKey;
-        return ReturnText(Cell(grid, column, *element.row), name);
+        return ReturnText(Cell(table, column, *element.row), name);
     });
 }
 
-HRESULT GridAccessible::get_accValue(VARIANT child, BSTR* value)
+HRESULT ValueListEditorAccessible::get_accValue(VARIANT child, BSTR* value)
 {
-    return AnswerAbout(child, [&](const TValueListEditor& grid, const Element& element) -> HRESULT {
+    return AnswerAbout(child, [&](const TValueListEditor& table, const Element& element) -> HRESULT {
         if (element.row == kTitleRow || element.column != kValue) {
             return DISP_E_MEMBERNOTFOUND;
         }
-        return ReturnText(Cell(grid, kValue, *element.row), value);
+        return ReturnText(Cell(table, kValue, *element.row), value);
     });
 }
 
-HRESULT GridAccessible::get_accDescription(VARIANT child, BSTR* description)
+HRESULT ValueListEditorAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    return AnswerAbout(child, [&](const TValueListEditor& grid, const Element& element) {
+    return AnswerAbout(child, [&](const TValueListEditor& table, const Element& element) {
         // A data cell's column header.
         if (!element.column || element.row == kTitleRow) {
             return ReturnText({}, description);
         }
-        return ReturnText(Cell(grid, *element.column, kTitleRow), description);
+        return ReturnText(Cell(table, *element.column, kTitleRow), description);
     });
 }
 
-HRESULT GridAccessible::get_accRole(VARIANT child, VARIANT* role)
+HRESULT ValueListEditorAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
     return AnswerAbout(child, [&](const TValueListEditor&, const Element& element) -> HRESULT {
         if (!role) {
@@ -216,16 +217,16 @@ HRESULT GridAccessible::get_accRole(VARIANT child, VARIANT* role)
     });
 }
 
-HRESULT GridAccessible::get_accState(VARIANT child, VARIANT* state)
+HRESULT ValueListEditorAccessible::get_accState(VARIANT child, VARIANT* state)
 {
-    return AnswerAbout(child, [&](const TValueListEditor& grid, const Element& element) -> HRESULT {
+    return AnswerAbout(child, [&](const TValueListEditor& table, const Element& element) -> HRESULT {
         if (!state) {
             return E_POINTER;
         }
-        const bool current = element.row == grid.CurrentRow();
+        const bool current = element.row == table.CurrentRow();
         LONG flags = 0;
         if (!element.row) {
-            flags = STATE_SYSTEM_FOCUSABLE | (HasFocus(grid.Handle()) ? STATE_SYSTEM_FOCUSED : 0);
+            flags = STATE_SYSTEM_FOCUSABLE | (HasFocus(table.Handle()) ? STATE_SYSTEM_FOCUSED : 0);
         } else if (!element.column) {
             flags = current ? STATE_SYSTEM_SELECTED : 0;
         } else if (element.row == kTitleRow || element.column == kKey) {
@@ -234,7 +235,7 @@ HRESULT GridAccessible::get_accState(VARIANT child, VARIANT* state)
             // The current value cell is where the editor is.
             flags = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
             if (current) {
-                flags |= STATE_SYSTEM_SELECTED | (HasFocus(grid.Editor()) ? STATE_SYSTEM_FOCUSED : 0);
+                flags |= STATE_SYSTEM_SELECTED | (HasFocus(table.Editor()) ? STATE_SYSTEM_FOCUSED : 0);
             }
         }
         state->vt = VT_I4;
@@ -243,9 +244,9 @@ HRESULT GridAccessible::get_accState(VARIANT child, VARIANT* state)
     });
 }
 
-HRESULT GridAccessible::get_accFocus(VARIANT* focus)
+HRESULT ValueListEditorAccessible::get_accFocus(VARIANT* focus)
 {
-    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& grid, const Element&) -> HRESULT {
+    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& table, const Element&) -> HRESULT {
         if (!focus) {
             return E_POINTER;
         }
@@ -253,9 +254,9 @@ HRESULT GridAccessible::get_accFocus(VARIANT* focus)
         if (row_) {
             return S_FALSE;
         }
-        if (HasFocus(grid.Editor())) {
+        if (HasFocus(table.Editor())) {
             IDispatch* editor = nullptr;
-            const HRESULT result = AccessibleObjectFromWindow(grid.Editor(), static_cast<DWORD>(OBJID_CLIENT),
+            const HRESULT result = AccessibleObjectFromWindow(table.Editor(), static_cast<DWORD>(OBJID_CLIENT),
                                                               __uuidof(IDispatch), reinterpret_cast<void**>(&editor));
             // A failure leaves the answer empty, not a dispatch pointer to nothing.
             if (SUCCEEDED(result) && editor) {
@@ -264,7 +265,7 @@ HRESULT GridAccessible::get_accFocus(VARIANT* focus)
             }
             return result;
         }
-        if (HasFocus(grid.Handle())) {
+        if (HasFocus(table.Handle())) {
             *focus = ChildIdVariant(CHILDID_SELF);
             return S_OK;
         }
@@ -272,23 +273,23 @@ HRESULT GridAccessible::get_accFocus(VARIANT* focus)
     });
 }
 
-HRESULT GridAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
+HRESULT ValueListEditorAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
 {
-    return AnswerAbout(child, [&](const TValueListEditor& grid, const Element& element) -> HRESULT {
+    return AnswerAbout(child, [&](const TValueListEditor& table, const Element& element) -> HRESULT {
         if (!left || !top || !width || !height) {
             return E_POINTER;
         }
         RECT area;
         if (!element.row) {
-            GetClientRect(grid.Handle(), &area);
+            GetClientRect(table.Handle(), &area);
         } else if (!element.column) {
-            const RECT key = grid.CellRect(kKey, *element.row);
-            const RECT value = grid.CellRect(kValue, *element.row);
+            const RECT key = table.CellRect(kKey, *element.row);
+            const RECT value = table.CellRect(kValue, *element.row);
             UnionRect(&area, &key, &value);
         } else {
-            area = grid.CellRect(*element.column, *element.row);
+            area = table.CellRect(*element.column, *element.row);
         }
-        area = ScreenRect(grid.Handle(), area);
+        area = ScreenRect(table.Handle(), area);
         *left = area.left;
         *top = area.top;
         *width = area.right - area.left;
@@ -297,20 +298,20 @@ HRESULT GridAccessible::accLocation(long* left, long* top, long* width, long* he
     });
 }
 
-HRESULT GridAccessible::accHitTest(long x, long y, VARIANT* child)
+HRESULT ValueListEditorAccessible::accHitTest(long x, long y, VARIANT* child)
 {
-    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& grid, const Element&) -> HRESULT {
+    return AnswerAbout(ChildIdVariant(CHILDID_SELF), [&](const TValueListEditor& table, const Element&) -> HRESULT {
         if (!child) {
             return E_POINTER;
         }
         child->vt = VT_EMPTY;
         POINT point = {x, y};
-        ScreenToClient(grid.Handle(), &point);
+        ScreenToClient(table.Handle(), &point);
         const int firstRow = row_ ? *row_ : kTitleRow;
         const int lastRow = row_ ? *row_ : kRowCount - 1;
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int column : {kKey, kValue}) {
-                const RECT cell = grid.CellRect(column, row);
+                const RECT cell = table.CellRect(column, row);
                 if (!PtInRect(&cell, point)) {
                     continue;
                 }
@@ -323,7 +324,7 @@ HRESULT GridAccessible::accHitTest(long x, long y, VARIANT* child)
             }
         }
         RECT client;
-        GetClientRect(grid.Handle(), &client);
+        GetClientRect(table.Handle(), &client);
         if (row_ || !PtInRect(&client, point)) {
             return S_FALSE;
         }

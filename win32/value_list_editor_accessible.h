@@ -20,10 +20,10 @@ class TValueListEditor;
 // row's key and described by its column's caption; a value cell's value is its
 // text. Each row and cell also has a child id of the table's own (RowChildId,
 // CellChildId), so that an event on the table's window can name it.
-class GridAccessible final : public AccessibleObject {
+class ValueListEditorAccessible final : public AccessibleObject {
 public:
-    // The table's object, answering for `grid` until Disconnect.
-    static Microsoft::WRL::ComPtr<GridAccessible> ForTable(const TValueListEditor& grid);
+    // The table's object, answering for `table` until Disconnect.
+    static Microsoft::WRL::ComPtr<ValueListEditorAccessible> ForTable(const TValueListEditor& table);
 
     static LONG RowChildId(int row);
     static LONG CellChildId(int column, int row);
@@ -50,9 +50,9 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
 
 private:
-    // The grid, shared by the table's object and its rows' objects.
+    // The table, shared by the table's object and its rows' objects.
     struct Link {
-        const TValueListEditor* grid;
+        const TValueListEditor* table;
     };
     // One part of the table: the table itself, a row, or a cell.
     struct Element {
@@ -60,21 +60,22 @@ private:
         std::optional<int> column;
     };
 
-    GridAccessible(std::shared_ptr<Link> link, std::optional<int> row, Microsoft::WRL::ComPtr<GridAccessible> table);
+    ValueListEditorAccessible(std::shared_ptr<Link> link, std::optional<int> row,
+                              Microsoft::WRL::ComPtr<ValueListEditorAccessible> table);
 
     // The element a child id names, relative to this object; none for an id
     // it does not have.
     std::optional<Element> ElementOf(const VARIANT& child) const;
-    // Answers `answer(grid, element)` about the element `child` names.
+    // Answers `answer(table, element)` about the element `child` names.
     template <typename Body>
     HRESULT AnswerAbout(const VARIANT& child, Body&& body) const;
-    Microsoft::WRL::ComPtr<GridAccessible> RowObject(int row);
+    Microsoft::WRL::ComPtr<ValueListEditorAccessible> RowObject(int row);
 
     std::shared_ptr<Link> link_;
     // This object's row; none for the table's object.
     std::optional<int> row_;
     // A row's parent; none for the table's object.
-    Microsoft::WRL::ComPtr<GridAccessible> table_;
+    Microsoft::WRL::ComPtr<ValueListEditorAccessible> table_;
 };
 
 }  // namespace vintrel
