@@ -26,6 +26,9 @@ PICTURE_PACKAGES=(xdotool imagemagick)
 # The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
 # and checked with lintian, desktop-file-validate and appstreamcli.
 PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
+# A release is made from git's archive of a commit; its test rebuilds it at
+# another clock (faketime) and shows what differs with diffoscope.
+RELEASE_PACKAGES=(git faketime diffoscope-minimal)
 # What a screen reader is told is tested on a session bus with the desktop's
 # accessibility bus switched on, and what Orca says of it with keys pressed
 # on the virtual X server.
@@ -33,7 +36,8 @@ ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool pyth
 # The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
 # script), packed into an installer by wixl and tested under Wine on a virtual
 # X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
-WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl)
+# msibuild (msitools) and faketime give the installer fixed codes and dates.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl msitools faketime)
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
@@ -98,7 +102,7 @@ build_and_test_arm64() {
 # The Windows program and the core's and shell's tests, cross-built with
 # MinGW-w64 into build-windows.
 build_windows() {
-    configure_and_build windows
+    configure_and_build windows "$@"
 }
 
 # ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
@@ -148,7 +152,7 @@ check_format() {
 
 # The browser page in build-web, compiled with Emscripten.
 build_web() {
-    configure_and_build web
+    configure_and_build web "$@"
 }
 
 # ... and its tests: the core under node against the native vintrel-turns in
@@ -158,4 +162,63 @@ build_and_test_web() {
     command -v npm >/dev/null || ensure_packages npm
     build_web
     test_preset web
+}
+
+# debian_flags NAME: Debian's build flags of that name, every hardening on.
+# They map the folder dpkg-buildflags runs in out of the build paths: the root.
+debian_flags() {
+    (cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
+}
+
+# make_debian_package [cmake options...]: build-package/vintrel_<version>_amd64.deb,
+# an optimised build with Debian's hardening flags packed by CPack from the
+# install rules, checked with lintian.
+make_debian_package() {
+    configure_and_build package -DCMAKE_CXX_FLAGS="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" "$@"
+    rm -f "$ROOT"/build-package/vintrel_*.deb
+    (cd "$ROOT/build-package" && cpack)
+    lintian --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+}
+
+# The version the last configure of a build folder read from CMakeLists.txt.
+#   project_version BUILD_DIR
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
+# make_site_zip [cmake options...]: the browser page's site as
+# build-package/vintrel-web-<version>.zip, the files at the zip's top as a host
+# serves them from one folder.
+make_site_zip() {
+    build_web "$@"
+    local zip
+    zip="$ROOT/build-package/vintrel-web-$(project_version "$ROOT/build-web").zip"
+    mkdir -p "$ROOT/build-package"
+    rm -f "$ROOT"/build-package/vintrel-web-*.zip
+    zip_folder "$zip" "$ROOT/build-web/web/site"
+}
+
+# make_release_files DIST: what a release offers but the source archive,
+# built without the tests into DIST (see scripts/release). The Windows zip
+# holds the programs and the licence as the installer does.
+make_release_files() {
+    local dist=$1 version portable
+    make_debian_package -DVINTREL_TESTS=OFF
+    make_site_zip -DVINTREL_TESTS=OFF
+    build_windows -DVINTREL_TESTS=OFF
+    version=$(project_version "$ROOT/build-windows")
+    cp "$ROOT/build-package/vintrel_${version}_amd64.deb" "$ROOT/build-package/vintrel-web-$version.zip" \
+        "$ROOT/build-windows/vintrel-$version-x64.msi" "$dist"
+    portable=$ROOT/build-windows/portable
+    rm -rf "$portable"
+    mkdir -p "$portable"
+    cp "$ROOT"/build-windows/win32/installer/contents/{vintrel.exe,vintrel-turns.exe,LICENSE.txt} "$portable"
+    zip_folder "$dist/vintrel-$version-windows-x64.zip" "$portable"
+}
+
+# zip_folder ZIP FOLDER: FOLDER's files at ZIP's top, in the same bytes
+# whenever their contents are the same (see zip_folder.py).
+zip_folder() {
+    python3 "$ROOT/scripts/lib/zip_folder.py" "$1" "$2"
 }

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The installer that make_msi.cmake makes from a few small files and a copy
+# of the installer's folder (INSTALLER: its description and FINISH script):
+# the same files give the same bytes at another time, dated
+# SOURCE_DATE_EPOCH; a change of any file, installed or describing, gives a
+# new package code and keeps the product code; a new version gives new codes
+# of both kinds.
+#   msi_codes_test.sh CMAKE MAKE_MSI INSTALLER WIXL MSIBUILD MSIINFO FAKETIME
+set -euo pipefail
+cmake=$1 make_msi=$2 installer=$3 msiinfo=$6 faketime=$7
+tools=(-D "WIXL=$4" -D "MSIBUILD=$5" -D "MSIINFO=$6" -D "FAKETIME=$7")
+export SOURCE_DATE_EPOCH=1700000000
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+
+# make_package FOLDER VERSION [COMMAND...]: FOLDER.msi from FOLDER/contents
+# and FOLDER/installer, make_msi.cmake run through COMMAND if one is given.
+make_package() {
+    local folder=$1 version=$2
+    shift 2
+    "$@" "$cmake" "${tools[@]}" -D "WXS=$folder/installer/vintrel.wxs" -D "FINISH=$folder/installer/finish_package.sh" \
+        -D "CONTENTS=$folder/contents" -D "OUTPUT=$folder.msi" -D "VERSION=$version" \
+        -D "PUBLISHER=Vintrel developers" -P "$make_msi" >/dev/null
+}
+package_code() { TZ=UTC "$msiinfo" suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+product_code() { "$msiinfo" export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+
+base=$work/base
+mkdir -p "$base/contents"
+cp -r "$installer" "$base/installer"
+printf 'MZ the program' >"$base/contents/vintrel.exe"
+printf 'MZ the command' >"$base/contents/vintrel-turns.exe"
+printf '\0\0\1\0' >"$base/contents/vintrel.ico"
+printf 'The licence\n' >"$base/contents/LICENSE.txt"
+make_package "$base" 0.1.0
+
+created=$(TZ=UTC "$msiinfo" suminfo "$base.msi" | sed -n 's/^Created: //p')
+[ "$created" = "$(TZ=UTC date -d @$SOURCE_DATE_EPOCH '+%a %b %e %T %Y')" ] ||
+    fail "the package is dated '$created', not by SOURCE_DATE_EPOCH"
+[[ $(package_code "$base.msi") =~ ^\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}$ ]] ||
+    fail "package code '$(package_code "$base.msi")' is not a GUID"
+
+# CASE VERSION CHANGED BYTES PACKAGE_CODE PRODUCT_CODE: a copy of the files,
+# touched 3 days ago, a line end added to the file CHANGED (- for none), made
+# into a package at a clock 400 days ahead and compared with the first
+# package (same: equal; new: different).
+while read -r case version changed bytes package product; do
+    folder=$work/$case
+    cp -r "$base" "$folder"
+    touch -d "3 days ago" "$folder"/contents/*
+    [ "$changed" = - ] || echo >>"$folder/$changed"
+    make_package "$folder" "$version" "$faketime" -f +400d
+    cmp -s "$base.msi" "$folder.msi" && actual_bytes=same || actual_bytes=new
+    [ "$(package_code "$base.msi")" = "$(package_code "$folder.msi")" ] && actual_package=same || actual_package=new
+    [ "$(product_code "$base.msi")" = "$(product_code "$folder.msi")" ] && actual_product=same || actual_product=new
+    [ "$actual_bytes $actual_package $actual_product" = "$bytes $package $product" ] ||
+        fail "$case: bytes, package code, product code are $actual_bytes $actual_package $actual_product," \
+            "not $bytes $package $product"
+done <<'CASES'
+again       0.1.0 -                          same same same
+program     0.1.0 contents/vintrel.exe       new  new  same
+command     0.1.0 contents/vintrel-turns.exe new  new  same
+licence     0.1.0 contents/LICENSE.txt       new  new  same
+description 0.1.0 installer/vintrel.wxs      new  new  same
+newer       0.2.0 -                          new  new  new
+CASES
+exit $failed
