@@ -68,7 +68,9 @@ expect "comma locale, --locale, default 0.5 rejected" 1 "" "vintrel-turns: '0.5'
 expect "comma locale without --locale" 0 "3.92156862745098" ""
 expect "comma locale without --locale, comma rejected" 1 "" "vintrel-turns: '0,5' is not a valid floating point value." -d 0,5
 
-help=$("${program[@]}" --help) || fail "--help: non-zero exit"
+code=0
+help=$("${program[@]}" --help 2>"$tmp/err") || code=$?
+[ "$code" = 0 ] || fail "--help: exit $code, stderr [$(cat "$tmp/err")]"
 [[ $help == "Usage: vintrel-turns "* ]] || fail "--help: no usage on stdout"
 # --locale names where the separator comes from in the platform's own words.
 if [[ ${program[-1]} == *.exe ]]; then
