@@ -20,10 +20,7 @@ namespace {
 constexpr std::string_view kFieldSeparators = ",;\t";
 constexpr std::string_view kTurnCountColumn = "N";
 
-bool IsBlank(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
+bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
 
 // The separators the first line may use are those the decimal separator
 // leaves free; finding only the decimal separator there is a conflict.
@@ -61,7 +58,7 @@ public:
 
     void Take(InputLine& line)
     {
-        if (IsBlank(line.text)) {
+        if (IsBlankLine(line.text)) {
             WriteRecord(line);
             return;
         }

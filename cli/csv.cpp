@@ -7,8 +7,6 @@ namespace {
 
 constexpr char kQuote = '"';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 // One pass over the characters: the fields are short, so a library search per

@@ -67,6 +67,10 @@ private:
     std::array<std::string, std::tuple_size_v<InputTexts>> unquoted_;
 };
 
+// A space or a tab: what a blank line holds, and what readers may trim off a
+// field's ends.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 // Whether `field` must be quoted: it holds the delimiter, a quote or a line
 // break, or starts or ends with a blank, which readers might trim.
 bool NeedsQuotes(std::string_view field, char delimiter);

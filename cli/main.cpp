@@ -71,23 +71,22 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// "-" is standard input; a failure names the file with the system's reason.
 BatchSummary RunBatchOn(const std::string& path)
 {
-    if (path == "-") {
-        try {
-            return RunBatch(stdin, stdout);
-        } catch (const ReadError& error) {
-            throw BatchError(std::string("cannot read standard input: ") + error.what());
+    const bool standardInput = path == "-";
+    const std::string name = standardInput ? "standard input" : "'" + path + "'";
+    std::unique_ptr<std::FILE, FileCloser> file;
+    if (!standardInput) {
+        file.reset(std::fopen(path.c_str(), "rb"));
+        if (!file) {
+            throw BatchError("cannot open " + name + ": " + std::strerror(errno));
         }
     }
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        throw BatchError("cannot open '" + path + "': " + std::strerror(errno));
-    }
     try {
-        return RunBatch(file.get(), stdout);
+        return RunBatch(standardInput ? stdin : file.get(), stdout);
     } catch (const ReadError& error) {
-        throw BatchError("cannot read '" + path + "': " + error.what());
+        throw BatchError("cannot read " + name + ": " + error.what());
     }
 }
 
