@@ -93,6 +93,34 @@ configure_and_build() {
     build_preset "$1"
 }
 
+# The quick tests (label fast) of the build preset once more in German, where
+# the decimal separator is a comma and dates and messages are translated: a
+# test that depends on the builder's locale fails here. The machine need not
+# have the locale generated: it is built into the build folder from the
+# sources of Debian's locales.
+test_quick_in_another_locale() {
+    local locales=$ROOT/build/locales
+    mkdir -p "$locales"
+    localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"
+    LOCPATH=$locales LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de \
+        test_preset build --parallel "$(nproc)" --label-regex '^fast$'
+}
+
+# What is shipped, built as any CMake user builds it: in a fresh folder with
+# the default generator, Make, which (unlike Ninja) makes no folder for a
+# command's output. Its log is build-make/build.log.
+build_with_default_generator() {
+    local folder=$ROOT/build-make
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    if ! (cmake -S "$ROOT" -B "$folder" -G "Unix Makefiles" -DVINTREL_TESTS=OFF -DVINTREL_BENCH=OFF &&
+        cmake --build "$folder" --parallel "$(nproc)") >"$folder/build.log" 2>&1; then
+        tail -n 40 "$folder/build.log"
+        echo "FAILED: the default generator's build (log: $folder/build.log)"
+        return 1
+    fi
+}
+
 # The core alone for 64-bit ARM Linux, tested under qemu-user.
 build_and_test_arm64() {
     configure_and_build arm64
