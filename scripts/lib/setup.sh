@@ -206,7 +206,17 @@ make_debian_package() {
         -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" "$@"
     rm -f "$ROOT"/build-package/vintrel_*.deb
     (cd "$ROOT/build-package" && cpack)
-    lintian --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+    lintian_alone --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+}
+
+# lintian [options...] in a TMPDIR of its own, removed afterwards whatever the
+# outcome: lintian leaves its ELF cache (mldbm-elf-*) in TMPDIR.
+lintian_alone() {
+    local scratch status=0
+    scratch=$(mktemp -d)
+    TMPDIR=$scratch lintian "$@" || status=$?
+    rm -rf "$scratch"
+    return $status
 }
 
 # The version the last configure of a build folder read from CMakeLists.txt.
