@@ -14,8 +14,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 # with Clang's libFuzzer; the C++ files are checked against .clang-format.
 TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-# vintrel-turns' tests build a comma locale and check its manual page; its
-# benchmark reads peak memory from GNU time.
+# vintrel-turns' tests build a comma locale (as scripts/test does for its
+# quick tests in German) and check its manual page; its benchmark reads peak
+# memory from GNU time.
 CLI_PACKAGES=(locales groff-base time)
 # The icons are drawn from their SVG at build time; the start-up benchmark
 # watches the window's first drawing through the X server's DAMAGE extension.
