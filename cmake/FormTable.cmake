@@ -4,8 +4,10 @@
 # header names the core's types only.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(VINTREL_FORM_TABLE ${PROJECT_BINARY_DIR}/generated/ui/form_table.h)
+# Make, unlike Ninja, does not make an output's folder.
 add_custom_command(
   OUTPUT ${VINTREL_FORM_TABLE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated/ui
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/ui/make_form_table.py
           ${PROJECT_SOURCE_DIR}/ui/main_window.ui ${VINTREL_FORM_TABLE}
   DEPENDS ${PROJECT_SOURCE_DIR}/ui/make_form_table.py ${PROJECT_SOURCE_DIR}/ui/form_reader.py

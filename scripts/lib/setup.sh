@@ -14,8 +14,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbe
 # with Clang's libFuzzer; the C++ files are checked against .clang-format.
 TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-# vintrel-turns' tests build a comma locale and check its manual page; its
-# benchmark reads peak memory from GNU time.
+# vintrel-turns' tests build a comma locale (as scripts/test does for its
+# quick tests in German) and check its manual page; its benchmark reads peak
+# memory from GNU time.
 CLI_PACKAGES=(locales groff-base time)
 # The icons are drawn from their SVG at build time; the start-up benchmark
 # watches the window's first drawing through the X server's DAMAGE extension.
@@ -91,6 +92,34 @@ test_preset() {
 configure_and_build() {
     configure_preset "$@"
     build_preset "$1"
+}
+
+# The quick tests (label fast) of the build preset once more in German, where
+# the decimal separator is a comma and dates and messages are translated: a
+# test that depends on the builder's locale fails here. The machine need not
+# have the locale generated: it is built into the build folder from the
+# sources of Debian's locales.
+test_quick_in_another_locale() {
+    local locales=$ROOT/build/locales
+    mkdir -p "$locales"
+    localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"
+    LOCPATH=$locales LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de \
+        test_preset build --parallel "$(nproc)" --label-regex '^fast$'
+}
+
+# What is shipped, built as any CMake user builds it: in a fresh folder with
+# the default generator, Make, which (unlike Ninja) makes no folder for a
+# command's output. Its log is build-make/build.log.
+build_with_default_generator() {
+    local folder=$ROOT/build-make
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    if ! (cmake -S "$ROOT" -B "$folder" -G "Unix Makefiles" -DVINTREL_TESTS=OFF -DVINTREL_BENCH=OFF &&
+        cmake --build "$folder" --parallel "$(nproc)") >"$folder/build.log" 2>&1; then
+        tail -n 40 "$folder/build.log"
+        echo "FAILED: the default generator's build (log: $folder/build.log)"
+        return 1
+    fi
 }
 
 # The core alone for 64-bit ARM Linux, tested under qemu-user.
@@ -178,7 +207,17 @@ make_debian_package() {
         -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" "$@"
     rm -f "$ROOT"/build-package/vintrel_*.deb
     (cd "$ROOT/build-package" && cpack)
-    lintian --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+    lintian_alone --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+}
+
+# lintian [options...] in a TMPDIR of its own, removed afterwards whatever the
+# outcome: lintian leaves its ELF cache (mldbm-elf-*) in TMPDIR.
+lintian_alone() {
+    local scratch status=0
+    scratch=$(mktemp -d)
+    TMPDIR=$scratch lintian "$@" || status=$?
+    rm -rf "$scratch"
+    return $status
 }
 
 # The version the last configure of a build folder read from CMakeLists.txt.

@@ -39,9 +39,11 @@ printf '\0\0\1\0' >"$base/contents/vintrel.ico"
 printf 'The licence\n' >"$base/contents/LICENSE.txt"
 make_package "$base" 0.1.0
 
+# msiinfo writes the date in English whatever the locale, which date(1)'s
+# parser reads in any locale too: compared as seconds.
 created=$(TZ=UTC "$msiinfo" suminfo "$base.msi" | sed -n 's/^Created: //p')
-[ "$created" = "$(TZ=UTC date -d @$SOURCE_DATE_EPOCH '+%a %b %e %T %Y')" ] ||
-    fail "the package is dated '$created', not by SOURCE_DATE_EPOCH"
+[ "$(TZ=UTC date -d "$created" +%s 2>/dev/null)" = "$SOURCE_DATE_EPOCH" ] ||
+    fail "the package is dated '$created', not by SOURCE_DATE_EPOCH ($SOURCE_DATE_EPOCH)"
 [[ $(package_code "$base.msi") =~ ^\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}$ ]] ||
     fail "package code '$(package_code "$base.msi")' is not a GUID"
 

@@ -39,7 +39,8 @@ debs=("$work"/vintrel_*_amd64.deb)
 deb=${debs[0]}
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 
-lintian --fail-on error,warning "$deb" || fail "lintian"
+# In the work folder: lintian leaves its ELF cache in TMPDIR.
+TMPDIR=$work lintian --fail-on error,warning "$deb" || fail "lintian"
 dpkg-deb -x "$deb" "$work/contents"
 for program in "$work"/contents/usr/bin/*; do
     if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
