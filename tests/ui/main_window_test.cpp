@@ -511,7 +511,7 @@ void MainWindowTest::theRealErrorBoxComesUpAndGivesTheFocusBack()
 
 void MainWindowTest::scalingMovesAndSizesTheControlsButNotTheColumns()
 {
-    ScaleForm(*form_, 26, 13);
+    ScaleForm(*form_, {26, 13});
     QCOMPARE(form_->size(), QSize(872, 1148));
     QCOMPARE(Memo()->geometry(), QRect(0, 0, 866, 642));
     QCOMPARE(Table()->geometry(), QRect(0, 672, 866, 370));
