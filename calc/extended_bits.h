@@ -10,8 +10,15 @@ namespace vintrel {
 // bit. Both backends read and write this form, so their results can be
 // compared to the last bit.
 struct ExtendedBits {
+    // The exponent field's bits, and its value for infinities and NaNs.
+    static constexpr std::uint16_t kExponentMask = 0x7FFF;
+    // The biased exponent of 1.0.
+    static constexpr int kExponentBias = 16383;
+
     std::uint16_t signAndExponent = 0;
     std::uint64_t significand = 0;
+
+    int BiasedExponent() const { return signAndExponent & kExponentMask; }
 
     friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
     friend std::ostream& operator<<(std::ostream& out, const ExtendedBits& bits)

@@ -10,6 +10,9 @@ namespace detail {
 namespace {
 
 constexpr int kShownDigits = 15;
+// The longest text: a sign, the digits, the separator, "E" and a
+// five-character power such as -4951.
+static_assert(NumberText::kCapacity >= 1 + kShownDigits + 1 + 1 + 5);
 constexpr std::uint64_t kPowerOfTen15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kPowerOfTen8 = 100'000'000ULL;
 

@@ -60,10 +60,11 @@ public:
     // library call on the path of every number shown.
     int BinaryExponent() const
     {
-        constexpr int kExponentBias = 16383;
-        const int biasedExponent = Bits().signAndExponent & 0x7FFF;
-        const bool normal = biasedExponent != 0 && biasedExponent != 0x7FFF && (Bits().significand >> 63) != 0;
-        return normal ? biasedExponent - kExponentBias : std::ilogb(value_);
+        const ExtendedBits bits = Bits();
+        const int biasedExponent = bits.BiasedExponent();
+        const bool normal =
+            biasedExponent != 0 && biasedExponent != ExtendedBits::kExponentMask && (bits.significand >> 63) != 0;
+        return normal ? biasedExponent - ExtendedBits::kExponentBias : std::ilogb(value_);
     }
 
     bool IsNaN() const { return std::isnan(value_); }

@@ -11,6 +11,10 @@ namespace vintrel {
 // allocates nothing for them.
 class NumberText {
 public:
+    // Room for the longest text of an extended; float_to_str.cpp holds it to
+    // the digits it shows.
+    static constexpr std::size_t kCapacity = 24;
+
     NumberText() = default;
     explicit NumberText(std::string_view text) { Append(text); }
 
@@ -31,10 +35,6 @@ public:
     }
 
 private:
-    // The longest text of an extended: a sign, 15 digits, the separator, "E"
-    // and a five-character power such as -4951.
-    static constexpr std::size_t kCapacity = 24;
-
     std::array<char, kCapacity> chars_{};
     std::size_t size_ = 0;
 };

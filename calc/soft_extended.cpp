@@ -8,8 +8,6 @@
 namespace vintrel {
 namespace {
 
-constexpr int kBias = 16383;
-constexpr int kMaxBiasedExponent = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
@@ -22,7 +20,7 @@ SoftExtended Zero(bool negative) { return SoftExtended::FromBits({SignField(nega
 
 SoftExtended Infinity(bool negative)
 {
-    return SoftExtended::FromBits({std::uint16_t(SignField(negative) | kMaxBiasedExponent), kIntegerBit});
+    return SoftExtended::FromBits({std::uint16_t(SignField(negative) | ExtendedBits::kExponentMask), kIntegerBit});
 }
 
 // A finite non-zero value as sign × significand × 2^(exponent - 63), the
@@ -33,23 +31,22 @@ struct Unpacked {
     std::uint64_t significand;
 };
 
-int BiasedExponentOf(ExtendedBits bits) { return bits.signAndExponent & 0x7FFF; }
-
 Unpacked Unpack(SoftExtended x)
 {
     const ExtendedBits bits = x.Bits();
     const bool negative = x.SignBit();
-    const int biased = BiasedExponentOf(bits);
+    const int biased = bits.BiasedExponent();
     if (biased == 0) {
         const int shift = std::countl_zero(bits.significand);
-        return {negative, 1 - kBias - shift, bits.significand << shift};
+        return {negative, 1 - ExtendedBits::kExponentBias - shift, bits.significand << shift};
     }
-    return {negative, biased - kBias, bits.significand};
+    return {negative, biased - ExtendedBits::kExponentBias, bits.significand};
 }
 
 SoftExtended PackNormal(bool negative, int exponent, std::uint64_t significand)
 {
-    return SoftExtended::FromBits({std::uint16_t(SignField(negative) | (exponent + kBias)), significand});
+    return SoftExtended::FromBits(
+        {std::uint16_t(SignField(negative) | (exponent + ExtendedBits::kExponentBias)), significand});
 }
 
 // Drops the low `shift` bits of `m` (at least 64), rounding to nearest with
@@ -83,8 +80,8 @@ std::uint64_t ShiftRightRounded(UInt128 m, int shift)
 // infinite above it.
 SoftExtended RoundAndPack(bool negative, int exponent, UInt128 m)
 {
-    int biased = exponent + kBias;
-    if (biased >= kMaxBiasedExponent) {
+    int biased = exponent + ExtendedBits::kExponentBias;
+    if (biased >= ExtendedBits::kExponentMask) {
         return Infinity(negative);
     }
     if (biased <= 0) {
@@ -97,7 +94,7 @@ SoftExtended RoundAndPack(bool negative, int exponent, UInt128 m)
     std::uint64_t significand = ShiftRightRounded(m, 64);
     if (significand == 0) {
         significand = kIntegerBit;
-        if (++biased == kMaxBiasedExponent) {
+        if (++biased == ExtendedBits::kExponentMask) {
             return Infinity(negative);
         }
     }
@@ -179,7 +176,7 @@ SoftExtended::SoftExtended(double value)
     if (biased == 0x7FF) {
         // Loading a NaN makes it quiet.
         const std::uint64_t significand = fraction == 0 ? kIntegerBit : kIntegerBit | kQuietBit | (fraction << 11);
-        bits_ = {std::uint16_t(SignField(negative) | kMaxBiasedExponent), significand};
+        bits_ = {std::uint16_t(SignField(negative) | ExtendedBits::kExponentMask), significand};
     } else if (biased == 0 && fraction == 0) {
         bits_ = {SignField(negative), 0};
     } else if (biased == 0) {
@@ -201,15 +198,15 @@ SoftExtended SoftExtended::FromInteger(std::uint64_t value)
 
 bool SoftExtended::IsNaN() const
 {
-    return BiasedExponentOf(bits_) == kMaxBiasedExponent && (bits_.significand << 1) != 0;
+    return bits_.BiasedExponent() == ExtendedBits::kExponentMask && (bits_.significand << 1) != 0;
 }
 
 bool SoftExtended::IsInf() const
 {
-    return BiasedExponentOf(bits_) == kMaxBiasedExponent && (bits_.significand << 1) == 0;
+    return bits_.BiasedExponent() == ExtendedBits::kExponentMask && (bits_.significand << 1) == 0;
 }
 
-bool SoftExtended::IsZero() const { return bits_.significand == 0 && BiasedExponentOf(bits_) == 0; }
+bool SoftExtended::IsZero() const { return bits_.significand == 0 && bits_.BiasedExponent() == 0; }
 
 int SoftExtended::BinaryExponent() const { return Unpack(*this).exponent; }
 
@@ -403,7 +400,7 @@ bool operator<(SoftExtended a, SoftExtended b)
     // Same sign: the encoding orders magnitudes, subnormals and infinity included.
     const auto magnitude = [](SoftExtended x) {
         const ExtendedBits bits = x.Bits();
-        return UInt128{static_cast<std::uint64_t>(bits.signAndExponent & 0x7FFF), bits.significand};
+        return UInt128{static_cast<std::uint64_t>(bits.BiasedExponent()), bits.significand};
     };
     const UInt128 ma = magnitude(a);
     const UInt128 mb = magnitude(b);

@@ -40,7 +40,7 @@ public:
     bool IsInf() const;
     bool IsZero() const;
     bool SignBit() const { return (bits_.signAndExponent & 0x8000U) != 0; }
-    SoftExtended Abs() const { return FromBits({std::uint16_t(bits_.signAndExponent & 0x7FFFU), bits_.significand}); }
+    SoftExtended Abs() const { return FromBits({std::uint16_t(bits_.BiasedExponent()), bits_.significand}); }
     SoftExtended operator-() const
     {
         return FromBits({std::uint16_t(bits_.signAndExponent ^ 0x8000U), bits_.significand});

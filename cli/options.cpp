@@ -1,6 +1,6 @@
 #include "cli/options.h"
 
-#include "ui/form_table.h"
+#include "form/form_table.h"
 
 namespace vintrel {
 

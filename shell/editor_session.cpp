@@ -10,22 +10,6 @@ namespace {
 
 constexpr int kValue = ParameterTable::kValueColumn;
 
-std::optional<table_rules::RowKey> RowKeyOf(EditorKey key)
-{
-    switch (key) {
-    case EditorKey::Up:
-        return table_rules::RowKey::Up;
-    case EditorKey::Down:
-        return table_rules::RowKey::Down;
-    case EditorKey::PageUp:
-        return table_rules::RowKey::PageUp;
-    case EditorKey::PageDown:
-        return table_rules::RowKey::PageDown;
-    default:
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 EditorSession::EditorSession(ParameterTable& table, Editor editor) : table_(table), editor_(std::move(editor)) {}
@@ -52,8 +36,8 @@ void EditorSession::MoveTo(int row)
 
 KeyOutcome EditorSession::PressKey(EditorKey key, bool control)
 {
-    if (const std::optional<table_rules::RowKey> rowKey = RowKeyOf(key)) {
-        MoveTo(table_rules::RowAfterKey(*rowKey, control, currentRow_));
+    if (const std::optional<int> row = table_rules::RowAfterKey(key, control, currentRow_)) {
+        MoveTo(*row);
         return KeyOutcome::Moved;
     }
     switch (key) {

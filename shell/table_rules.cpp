@@ -14,20 +14,21 @@ int ClampRow(int row) { return std::clamp(row, kFirstRow, kLastRow); }
 
 }  // namespace
 
-int RowAfterKey(RowKey key, bool control, int currentRow)
+std::optional<int> RowAfterKey(EditorKey key, bool control, int currentRow)
 {
     switch (key) {
-    case RowKey::Up:
+    case EditorKey::Up:
         return control ? kFirstRow : ClampRow(currentRow - 1);
-    case RowKey::Down:
+    case EditorKey::Down:
         return control ? kLastRow : ClampRow(currentRow + 1);
-    case RowKey::PageUp:
+    case EditorKey::PageUp:
         // Every row is always in view, so a page is the whole table.
         return kFirstRow;
-    case RowKey::PageDown:
+    case EditorKey::PageDown:
         return kLastRow;
+    default:
+        return std::nullopt;
     }
-    return ClampRow(currentRow);
 }
 
 int RowAfterWheel(int angleDelta, int currentRow)

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "shell/editor_key.h"
+
 namespace vintrel::table_rules {
 
 // What the parameter table does with a key, a wheel turn or a dragged column
@@ -9,10 +11,9 @@ namespace vintrel::table_rules {
 // cell is always on rows 1 to 6. Column widths are those of the cells, without
 // the 1-pixel grid line to the right of each.
 
-enum class RowKey { Up, Down, PageUp, PageDown };
-
-// The row that becomes current; rows are never added, so it stays in 1 to 6.
-int RowAfterKey(RowKey key, bool control, int currentRow);
+// The row that becomes current on a row key (Up, Down, PageUp, PageDown);
+// rows are never added, so it stays in 1 to 6. None for any other key.
+std::optional<int> RowAfterKey(EditorKey key, bool control, int currentRow);
 
 // One row up for a wheel turned away from the user, one down towards.
 int RowAfterWheel(int angleDelta, int currentRow);

@@ -4,9 +4,14 @@
 
 namespace vintrel::text_scaling {
 
+bool ChangesLengths(double textHeight, double designTextHeight)
+{
+    return textHeight != designTextHeight && designTextHeight > 0;
+}
+
 int ScaledLength(int length, double textHeight, double designTextHeight)
 {
-    if (textHeight == designTextHeight || designTextHeight <= 0) {
+    if (!ChangesLengths(textHeight, designTextHeight)) {
         return length;
     }
     return static_cast<int>(std::round(length * textHeight / designTextHeight));

@@ -9,4 +9,7 @@ namespace vintrel::text_scaling {
 // when the heights agree or the design height is not positive.
 int ScaledLength(int length, double textHeight, double designTextHeight);
 
+// Whether ScaledLength changes any length at these heights.
+bool ChangesLengths(double textHeight, double designTextHeight);
+
 }  // namespace vintrel::text_scaling

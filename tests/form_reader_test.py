@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The form's reader, which the Windows program's, the command line's and the
 page's builds run: it reads the real form, and names with the form's path
-whatever it misses; and the generators' C++ texts over it."""
+whatever it misses; and the generators' C++ texts over it. Run with the form's
+folder on the module path, as the build runs the generators."""
 import os
 import re
 import subprocess
@@ -9,11 +10,10 @@ import sys
 import tempfile
 import unittest
 
-root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-sys.path.insert(0, os.path.join(root, "ui"))
-from form_reader import Form, cpp_literal  # noqa: E402
+from form_reader import Form, cpp_literal
 
-FORM = os.path.join(root, "ui", "main_window.ui")
+FORM_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "form")
+FORM = os.path.join(FORM_FOLDER, "main_window.ui")
 
 
 class FormReaderTest(unittest.TestCase):
@@ -49,6 +49,42 @@ class FormReaderTest(unittest.TestCase):
                 self.assertEqual(str(failure.exception), "%s: %s" % (broken.name, message))
 
 
+    def test_reads_the_table_lines_and_splits_each_at_its_first_equals_sign(self):
+        with open(FORM, encoding="utf-8") as source:
+            text = source.read().replace("Напряжение питания, В=12", "U=1=2")
+        with tempfile.NamedTemporaryFile("w", suffix=".ui", encoding="utf-8") as changed:
+            changed.write(text)
+            changed.flush()
+            form = Form(changed.name)
+            table = form.widget("gdt_values")
+            self.assertEqual(form.table_lines(table)[3], "U=1=2")
+            self.assertEqual(form.table_keys(table), [
+                "Рабочая частота, кГц", "Сечение магнитопровода (Ae), мм^2",
+                "Амплитуда индукции магнитного поля (Bs), мТл", "U", "К. заполнения", "Количество витков"])
+
+    def test_the_reader_and_the_page_refuse_a_line_without_a_key(self):
+        with open(FORM, encoding="utf-8") as source:
+            text = source.read().replace("Напряжение питания, В=12", "Напряжение питания, В")
+        with tempfile.TemporaryDirectory() as folder:
+            broken = os.path.join(folder, "broken.ui")
+            with open(broken, "w", encoding="utf-8") as file:
+                file.write(text)
+            message = "%s: gdt_values has a line without '=': Напряжение питания, В" % broken
+            form = Form(broken)
+            for what, read in [("lines", form.table_lines), ("keys", form.table_keys)]:
+                with self.subTest(what), self.assertRaises(SystemExit) as failure:
+                    read(form.widget("gdt_values"))
+                self.assertEqual(str(failure.exception), message)
+            web = os.path.join(FORM_FOLDER, "..", "web")
+            outputs = [os.path.join(folder, name) for name in ("page.html", "form.css", "page.webmanifest")]
+            run = subprocess.run([sys.executable, os.path.join(web, "make_page.py"), broken,
+                                  os.path.join(web, "vintrel.html.in"), os.path.join(web, "vintrel-form.css.in"),
+                                  os.path.join(web, "vintrel.css")] + outputs,
+                                 capture_output=True, text=True, check=False)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertEqual(run.stderr.strip(), message)
+            self.assertEqual([name for name in outputs if os.path.exists(name)], [])
+
     def test_writes_texts_as_cpp_literals(self):
         cases = [
             ("plain", "мм^2=51", "", '"мм^2=51"'),
@@ -66,7 +102,7 @@ class FormReaderTest(unittest.TestCase):
             broken = os.path.join(folder, "broken.ui")
             with open(broken, "w", encoding="utf-8") as file:
                 file.write(text)
-            run = subprocess.run([sys.executable, os.path.join(root, "ui", "make_form_table.py"), broken,
+            run = subprocess.run([sys.executable, os.path.join(FORM_FOLDER, "make_form_table.py"), broken,
                                   os.path.join(folder, "form_table.h")], capture_output=True, text=True, check=False)
             self.assertNotEqual(run.returncode, 0)
             self.assertEqual(run.stderr.strip(), "%s: gdt_values has a line without '=': К. заполнения" % broken)

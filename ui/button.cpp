@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "shell/editor_key.h"
+#include "shell/button_key.h"
 
 namespace vintrel {
 
@@ -14,8 +14,8 @@ TButton::TButton(QWidget* parent) : QPushButton(parent)
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    static constexpr ButtonKeyCodes kKeys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right,
-                                             Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Up};
+    static constexpr ButtonKeyCodes kKeys = {Qt::Key_Return, Qt::Key_Enter,
+                                             ArrowKeyCodes{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}};
     switch (ButtonKeyOf(event->key(), kKeys)) {
     case ButtonKey::Press:
         click();

@@ -48,7 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
                    Qt::WindowCloseButtonHint);
     move(property("Left").toInt(), property("Top").toInt());
     const TextScale scale = ScreenTextScale(*this, property("PixelsPerInch").toInt());
-    ScaleForm(*this, scale.textHeight, scale.designTextHeight);
+    ScaleForm(*this, scale);
     ui_->gdt_values->ScaleCells(scale);
     // The button is marked by the style itself.
     new FocusCue(this, {ui_->Memo1, ui_->gdt_values});

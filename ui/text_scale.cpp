@@ -32,10 +32,9 @@ TextScale ScreenTextScale(const QWidget& form, int designPixelsPerInch)
     return {QFontMetricsF(form.font(), &form).height(), TextHeightAt(form.font(), designPixelsPerInch)};
 }
 
-void ScaleForm(QWidget& form, qreal textHeight, qreal designTextHeight)
+void ScaleForm(QWidget& form, const TextScale& scale)
 {
-    const TextScale scale{textHeight, designTextHeight};
-    if (!scale.ChangesSizes()) {
+    if (!text_scaling::ChangesLengths(scale.textHeight, scale.designTextHeight)) {
         return;
     }
     for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

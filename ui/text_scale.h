@@ -12,7 +12,6 @@ struct TextScale {
     qreal textHeight = 1;
     qreal designTextHeight = 1;
 
-    bool ChangesSizes() const { return textHeight != designTextHeight && designTextHeight > 0; }
     // `length` grown in the same ratio, to the nearest pixel.
     int Scaled(int length) const;
 };
@@ -22,7 +21,7 @@ struct TextScale {
 // text it holds.
 TextScale ScreenTextScale(const QWidget& form, int designPixelsPerInch);
 
-// Scales the client area and the controls' geometry by textHeight / designTextHeight.
-void ScaleForm(QWidget& form, qreal textHeight, qreal designTextHeight);
+// Scales the client area and the controls' geometry by the scale's ratio.
+void ScaleForm(QWidget& form, const TextScale& scale);
 
 }  // namespace vintrel

@@ -12,12 +12,10 @@ needs a new address.
 import hashlib
 import html
 import json
-import os
 import string
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
-from form_reader import Form  # noqa: E402
+from form_reader import Form
 
 
 def place(form, element):
@@ -46,7 +44,7 @@ def main():
     table = form.widget("gdt_values")
     _, _, client_width, client_height = form.rect(window)
     # The table's model: it goes into the core as the Qt form loads it there.
-    data = {"captions": form.texts(table, "TitleCaptions"), "lines": form.texts(table, "Strings")}
+    data = {"captions": form.texts(table, "TitleCaptions"), "lines": form.table_lines(table)}
     form_style_version = write_from_template(style_template, style_path, {
         # The window, its 1 px border, the page's 8 px margins and a scroll bar.
         "window_fits": "%dpx" % (client_width + 2 + 16 + 16),
@@ -66,7 +64,7 @@ def main():
         # The captions and keys the core will show, so that the table has its
         # height from the first paint; the values wait for the core.
         "headers": "".join('<th role="columnheader">%s</th>' % html.escape(caption) for caption in data["captions"]),
-        "rows": "\n".join("<tr><td>%s</td><td></td></tr>" % html.escape(line.partition("=")[0]) for line in data["lines"]),
+        "rows": "\n".join("<tr><td>%s</td><td></td></tr>" % html.escape(key) for key in form.table_keys(table)),
         "help": html.escape(form.text(form.widget("Memo1"), "plainText")),
         # "</" cannot end the script element early: JSON escapes it.
         "form_data": json.dumps(data, ensure_ascii=False).replace("</", "<\\/"),

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/turn_count.h"
+#include "shell/editor_key.h"
 #include "shell/error_text.h"
 #include "shell/exception_hook.h"
 #include "shell/turn_count_announcement.h"
@@ -24,17 +25,8 @@ namespace vintrel::web {
 namespace {
 
 // KeyboardEvent.key names of the keys the editor session rules on.
-EditorKey EditorKeyNamed(std::string_view key)
-{
-    static constexpr std::pair<std::string_view, EditorKey> kKeys[] = {
-        {"ArrowUp", EditorKey::Up},        {"ArrowDown", EditorKey::Down}, {"PageUp", EditorKey::PageUp},
-        {"PageDown", EditorKey::PageDown}, {"Escape", EditorKey::Escape},  {"Insert", EditorKey::Insert},
-        {"Delete", EditorKey::Delete},
-    };
-    const auto* found =
-        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& entry) { return entry.first == key; });
-    return found == std::end(kKeys) ? EditorKey::Other : found->second;
-}
+constexpr BasicEditorKeyCodes<std::string_view> kEditorKeys = {"ArrowUp", "ArrowDown", "PageUp", "PageDown",
+                                                               "Escape",  "Insert",    "Delete"};
 
 template <std::size_t N>
 std::array<std::string, N> TextsOf(const HeapText* texts, std::size_t count)
@@ -99,7 +91,7 @@ std::string WebForm::TurnCountAnnouncement() const
 
 bool WebForm::PressKey(std::string_view key, bool control)
 {
-    return Guarded([&] { return session_.PressKey(EditorKeyNamed(key), control) == KeyOutcome::LeftToText; },
+    return Guarded([&] { return session_.PressKey(EditorKeyOf(key, kEditorKeys), control) == KeyOutcome::LeftToText; },
                    ErrorBoxOf(view_));
 }
 

@@ -7,8 +7,8 @@
 namespace vintrel::form_description {
 
 // The main window as designed, in pixels at 96 pixels per inch. Its layout
-// and texts are those of the Qt program's Designer form (form_layout.h and,
-// for the parameter table's captions and lines, ui/form_table.h are made from
+// and texts are those of the Designer form in form/ (form_layout.h and,
+// for the parameter table's captions and lines, form/form_table.h are made from
 // it at build time); what is Windows' own is here.
 
 inline constexpr std::wstring_view kFontName = L"MS Sans Serif";

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "calc/turn_count.h"
-#include "shell/editor_key.h"
+#include "shell/button_key.h"
 #include "shell/text_scaling.h"
 #include "shell/turn_count_announcement.h"
 #include "win32/dpi_arithmetic.h"
@@ -321,7 +321,7 @@ bool TForm1::IsDialogKey(const MSG& message)
     if (message.message != WM_KEYDOWN) {
         return false;
     }
-    static constexpr ButtonKeyCodes kButtonKeys = {VK_RETURN, VK_RETURN, VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP};
+    static constexpr ButtonKeyCodes kButtonKeys = {VK_RETURN, VK_RETURN};
     if (message.hwnd == handles_.button1 &&
         ButtonKeyOf(static_cast<int>(message.wParam), kButtonKeys) == ButtonKey::Press) {
         SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(kButton1Id, BN_CLICKED),

@@ -5,11 +5,9 @@ show one form.
 
     make_form_layout.py FORM.ui OUTPUT.h
 """
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
-from form_reader import Form, cpp_literal  # noqa: E402
+from form_reader import Form, cpp_literal
 
 
 def wide(text):
@@ -27,7 +25,7 @@ def main():
     table = form.widget("gdt_values")
     help_lines = form.text(form.widget("Memo1"), "plainText").split("\n")
     lines = [
-        "// Made by win32/make_form_layout.py from ui/main_window.ui; do not edit.",
+        "// Made by win32/make_form_layout.py from form/main_window.ui; do not edit.",
         "#pragma once",
         "",
         "#include <array>",

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calc/parameter_table.h"
+#include "form/form_table.h"
 #include "shell/editor_session.h"
-#include "ui/form_table.h"
 #include "win32/base_window.h"
 #include "win32/cell_layout.h"
 #include "win32/table_accessibility.h"

@@ -16,7 +16,7 @@
 #include "calc/parameter_table.h"
 #include "calc/str_to_float.h"
 #include "calc/turn_count.h"
-#include "ui/form_table.h"
+#include "form/form_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/parameter_table.h"
-#include "ui/form_table.h"
+#include "form/form_table.h"
 
 namespace vintrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "calc/parameter_table.h"
 #include "calc/turn_count.h"
 #include "calc_test_support.h"
-#include "ui/form_table.h"
+#include "form/form_table.h"
 
 namespace vintrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calc/parameter_table.h"
+#include "form/form_table.h"
 #include "shell/editor_session.h"
-#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {

@@ -6,7 +6,7 @@ namespace vintrel::table_rules {
 namespace {
 
 struct RowCase {
-    RowKey key;
+    EditorKey key;
     bool control;
     int from;
     int to;
@@ -15,13 +15,23 @@ struct RowCase {
 TEST(TableRules, KeysMoveTheCurrentRowWithinRowsOneToSix)
 {
     const RowCase cases[] = {
-        {RowKey::Up, false, 3, 2},     {RowKey::Up, false, 1, 1},       {RowKey::Down, false, 3, 4},
-        {RowKey::Down, false, 6, 6},   {RowKey::Up, true, 5, 1},        {RowKey::Down, true, 2, 6},
-        {RowKey::PageUp, false, 4, 1}, {RowKey::PageDown, false, 2, 6}, {RowKey::PageDown, true, 6, 6},
+        {EditorKey::Up, false, 3, 2},     {EditorKey::Up, false, 1, 1},       {EditorKey::Down, false, 3, 4},
+        {EditorKey::Down, false, 6, 6},   {EditorKey::Up, true, 5, 1},        {EditorKey::Down, true, 2, 6},
+        {EditorKey::PageUp, false, 4, 1}, {EditorKey::PageDown, false, 2, 6}, {EditorKey::PageDown, true, 6, 6},
     };
     for (const RowCase& c : cases) {
         EXPECT_EQ(RowAfterKey(c.key, c.control, c.from), c.to)
             << "key " << static_cast<int>(c.key) << " control " << c.control << " from " << c.from;
+    }
+}
+
+TEST(TableRules, KeysThatNameNoRowMoveNothing)
+{
+    for (const EditorKey key : {EditorKey::Escape, EditorKey::Insert, EditorKey::Delete, EditorKey::Other}) {
+        for (const bool control : {false, true}) {
+            EXPECT_EQ(RowAfterKey(key, control, 3), std::nullopt)
+                << "key " << static_cast<int>(key) << " control " << control;
+        }
     }
 }
 

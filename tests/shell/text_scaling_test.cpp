@@ -33,5 +33,25 @@ TEST(TextScaling, LengthsFollowTheRatioOfTextHeightsToTheNearestPixel)
     }
 }
 
+TEST(TextScaling, OnlyAnotherTextHeightOverAPositiveDesignHeightChangesLengths)
+{
+    struct ChangeCase {
+        const char* name;
+        double textHeight;
+        double designTextHeight;
+        bool changes;
+    };
+    const ChangeCase cases[] = {
+        {"same text height", 13, 13, false},
+        {"larger text", 16, 13, true},
+        {"smaller text", 11, 13, true},
+        {"design height 0", 16, 0, false},
+        {"negative design height", 16, -13, false},
+    };
+    for (const ChangeCase& c : cases) {
+        EXPECT_EQ(ChangesLengths(c.textHeight, c.designTextHeight), c.changes) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vintrel::text_scaling

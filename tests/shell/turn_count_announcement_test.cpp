@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/turn_count.h"
+#include "form/form_table.h"
 #include "shell/turn_count_announcement.h"
-#include "ui/form_table.h"
 
 namespace vintrel {
 namespace {

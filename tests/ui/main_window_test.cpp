@@ -15,10 +15,10 @@
 #include "app/error_box.h"
 #include "calc/parameter_table.h"
 #include "drawn_whole.h"
+#include "form/form_table.h"
 #include "gui_test_support.h"
 #include "shell/table_rules.h"
 #include "ui/button.h"
-#include "ui/form_table.h"
 #include "ui/main_window.h"
 #include "ui/text_scale.h"
 #include "ui/value_cell_editor.h"
@@ -511,7 +511,7 @@ void MainWindowTest::theRealErrorBoxComesUpAndGivesTheFocusBack()
 
 void MainWindowTest::scalingMovesAndSizesTheControlsButNotTheColumns()
 {
-    ScaleForm(*form_, 26, 13);
+    ScaleForm(*form_, {26, 13});
     QCOMPARE(form_->size(), QSize(872, 1148));
     QCOMPARE(Memo()->geometry(), QRect(0, 0, 866, 642));
     QCOMPARE(Table()->geometry(), QRect(0, 672, 866, 370));

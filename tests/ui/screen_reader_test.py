@@ -7,11 +7,9 @@ Run it on an X server with its own session bus and the desktop's
 accessibility switched on (with_accessibility_bus.sh under xvfb-run):
     screen_reader_test.py PROGRAM
 """
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
-from orca_speech import form_steps, run  # noqa: E402
+from orca_speech import form_steps, run
 
 
 def row(field, value):

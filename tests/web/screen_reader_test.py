@@ -16,8 +16,7 @@ import sys
 import tempfile
 import threading
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
-from orca_speech import form_steps, run  # noqa: E402
+from orca_speech import form_steps, run
 
 
 # The page takes the focus for its button as it loads, which Orca does not

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/parameter_table.h"
+#include "form/form_table.h"
 #include "tests/win32/driver_harness.h"
-#include "ui/form_table.h"
 
 namespace vintrel::driver {
 namespace {

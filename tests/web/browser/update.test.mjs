@@ -84,13 +84,19 @@ function markedSite(version) {
   const formTemplate = path.join(dir, "vintrel-form.css.in");
   cpSync(path.join(sources, "web/vintrel-form.css.in"), formTemplate);
   mark(formTemplate, version);
-  execFileSync("python3", [
-    path.join(sources, "web/make_page.py"),
-    path.join(sources, "ui/main_window.ui"),
-    path.join(sources, "web/vintrel.html.in"),
-    formTemplate,
-    ...["vintrel.css", "vintrel.html", "vintrel-form.css", "vintrel.webmanifest"].map((name) => path.join(dir, name)),
-  ]);
+  // The page's generator finds the form's reader where the build puts it.
+  const formReader = { PYTHONPATH: path.join(sources, "form"), PYTHONDONTWRITEBYTECODE: "1" };
+  execFileSync(
+    "python3",
+    [
+      path.join(sources, "web/make_page.py"),
+      path.join(sources, "form/main_window.ui"),
+      path.join(sources, "web/vintrel.html.in"),
+      formTemplate,
+      ...["vintrel.css", "vintrel.html", "vintrel-form.css", "vintrel.webmanifest"].map((name) => path.join(dir, name)),
+    ],
+    { env: { ...process.env, ...formReader } },
+  );
   rmSync(formTemplate);
   for (const file of page) mark(path.join(dir, file), version);
   const worker = path.join(dir, "service-worker.js");

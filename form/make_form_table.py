@@ -6,11 +6,9 @@ one source.
 
     make_form_table.py FORM.ui OUTPUT.h
 """
-import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from form_reader import Form, cpp_literal  # noqa: E402
+from form_reader import Form, cpp_literal
 
 
 def texts(name, size, values):
@@ -23,12 +21,9 @@ def texts(name, size, values):
 def main():
     form = Form(sys.argv[1])
     table = form.widget("gdt_values")
-    lines = form.texts(table, "Strings")
-    for line in lines:
-        if "=" not in line:
-            form.fail("gdt_values has a line without '=': " + line)
+    lines = form.table_lines(table)
     output = [
-        "// Made by ui/make_form_table.py from ui/main_window.ui; do not edit.",
+        "// Made by form/make_form_table.py from form/main_window.ui; do not edit.",
         "#pragma once",
         "",
         "#include <array>",

@@ -1,10 +1,13 @@
-"""Reads the Designer form ui/main_window.ui for the programs that are built
+"""Reads the Designer form form/main_window.ui for the programs that are built
 from it without Qt (the Windows program, the command line and the browser
-page). Whatever it misses it names, with the form's path, and ends the build.
+page). Whatever it misses or breaks it names, with the form's path, and ends
+the build. The generators find it on their module path, which the build sets
+to this folder.
 
     form = Form(path)
     table = form.widget("gdt_values")
     form.text(table, "accessibleName"), form.number(table, "KeyColumnWidth"), ...
+    form.table_lines(table), form.table_keys(table)
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -46,6 +49,18 @@ class Form:
         """(x, y, width, height) of a widget's geometry."""
         rect = self.value(element, "geometry", "rect")
         return tuple(int(rect.find(side).text) for side in ("x", "y", "width", "height"))
+
+    def table_lines(self, table):
+        """The table's "key=value" lines; a line without "=" ends the build."""
+        lines = self.texts(table, "Strings")
+        for line in lines:
+            if "=" not in line:
+                self.fail("%s has a line without '=': %s" % (table.get("name"), line))
+        return lines
+
+    def table_keys(self, table):
+        """The key of each line: its text before the first "="."""
+        return [line.partition("=")[0] for line in self.table_lines(table)]
 
     def row_height(self, table):
         found = table.find("attribute[@name='verticalHeaderDefaultSectionSize']/number")
