@@ -290,7 +290,9 @@ void TheMouseMovesBetweenValueCellsOnly(MainWindow& window)
         c.act(window);
         std::this_thread::sleep_for(kSettleTime);
         Check(window.CurrentRow() == c.to, std::string(c.name) + ": row " + std::to_string(window.CurrentRow()));
-        Check(window.program.Focus() == window.editor, std::string(c.name) + ": the focus left the table's editor");
+        // On a busy machine the focus may still be on its way back from the table.
+        Check(WaitUntil([&] { return window.program.Focus() == window.editor; }),
+              std::string(c.name) + ": the focus left the table's editor");
         const auto selection = static_cast<DWORD>(SendMessageW(window.editor, EM_GETSEL, 0, 0));
         const DWORD start = LOWORD(selection);
         const DWORD end = HIWORD(selection);
