@@ -28,6 +28,32 @@ HRESULT ReturnObject(IDispatch* object, IDispatch** result)
     return S_OK;
 }
 
+HRESULT ReturnNumber(LONG value, VARIANT* result)
+{
+    if (!result) {
+        return E_POINTER;
+    }
+    result->vt = VT_I4;
+    result->lVal = value;
+    return S_OK;
+}
+
+std::optional<LONG> ChildIdOf(const VARIANT& child)
+{
+    if (child.vt != VT_I4) {
+        return std::nullopt;
+    }
+    return child.lVal;
+}
+
+VARIANT ChildIdVariant(LONG id)
+{
+    VARIANT variant;
+    variant.vt = VT_I4;
+    variant.lVal = id;
+    return variant;
+}
+
 HRESULT AccessibleObject::QueryInterface(REFIID id, void** object)
 {
     if (!object) {

@@ -5,6 +5,7 @@
 #include <oleacc.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,5 +78,12 @@ HRESULT ReturnText(const std::wstring& text, BSTR* result);
 
 // `object` in *result, with a reference of its own.
 HRESULT ReturnObject(IDispatch* object, IDispatch** result);
+
+// A role, a state or a child id: `value` in *result.
+HRESULT ReturnNumber(LONG value, VARIANT* result);
+
+// The child id `child` holds; none when it holds no number.
+std::optional<LONG> ChildIdOf(const VARIANT& child);
+VARIANT ChildIdVariant(LONG id);
 
 }  // namespace vintrel

@@ -12,7 +12,7 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 
 }  // namespace
 
-ComPtr<EditorAccessible> EditorAccessible::Create(HWND editor, ComPtr<ValueListEditorAccessible> table)
+ComPtr<EditorAccessible> EditorAccessible::Create(HWND editor, ComPtr<TableAccessible> table)
 {
     ComPtr<IAccessible> standard;
     if (FAILED(CreateStdAccessibleObject(editor, OBJID_CLIENT, __uuidof(IAccessible),
@@ -24,7 +24,7 @@ ComPtr<EditorAccessible> EditorAccessible::Create(HWND editor, ComPtr<ValueListE
     return object;
 }
 
-EditorAccessible::EditorAccessible(ComPtr<IAccessible> standard, ComPtr<ValueListEditorAccessible> table)
+EditorAccessible::EditorAccessible(ComPtr<IAccessible> standard, ComPtr<TableAccessible> table)
     : standard_(std::move(standard)), table_(std::move(table))
 {}
 

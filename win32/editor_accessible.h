@@ -5,7 +5,7 @@
 #include <wrl/client.h>
 
 #include "win32/accessible_object.h"
-#include "win32/value_list_editor_accessible.h"
+#include "win32/table_accessible.h"
 
 namespace vintrel {
 
@@ -14,8 +14,7 @@ namespace vintrel {
 // value column's caption, which an EDIT inside a table cannot know.
 class EditorAccessible final : public AccessibleObject {
 public:
-    static Microsoft::WRL::ComPtr<EditorAccessible> Create(HWND editor,
-                                                           Microsoft::WRL::ComPtr<ValueListEditorAccessible> table);
+    static Microsoft::WRL::ComPtr<EditorAccessible> Create(HWND editor, Microsoft::WRL::ComPtr<TableAccessible> table);
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
@@ -40,11 +39,10 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    EditorAccessible(Microsoft::WRL::ComPtr<IAccessible> standard,
-                     Microsoft::WRL::ComPtr<ValueListEditorAccessible> table);
+    EditorAccessible(Microsoft::WRL::ComPtr<IAccessible> standard, Microsoft::WRL::ComPtr<TableAccessible> table);
 
     Microsoft::WRL::ComPtr<IAccessible> standard_;
-    Microsoft::WRL::ComPtr<ValueListEditorAccessible> table_;
+    Microsoft::WRL::ComPtr<TableAccessible> table_;
 };
 
 }  // namespace vintrel

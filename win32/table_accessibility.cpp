@@ -18,10 +18,10 @@ bool WantsOurObject(LPARAM objectId)
 
 }  // namespace
 
-Microsoft::WRL::ComPtr<ValueListEditorAccessible> TableAccessibility::TableObject()
+Microsoft::WRL::ComPtr<TableAccessible> TableAccessibility::TableObject()
 {
     if (!tableObject_) {
-        tableObject_ = ValueListEditorAccessible::ForTable(table_);
+        tableObject_ = TableAccessible::Create(table_);
     }
     return tableObject_;
 }
@@ -50,7 +50,7 @@ void TableAccessibility::RowMoved(int row) const
     const HWND editor = table_.Editor();
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, editor, OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_SELECTION, table_.Handle(), OBJID_CLIENT,
-                   ValueListEditorAccessible::CellChildId(ParameterTable::kValueColumn, row));
+                   TableAccessible::CellChildId(ParameterTable::kValueColumn, row));
     if (GetFocus() == editor) {
         NotifyWinEvent(EVENT_OBJECT_FOCUS, editor, OBJID_CLIENT, CHILDID_SELF);
     }
@@ -61,7 +61,7 @@ void TableAccessibility::RowMoved(int row) const
 void TableAccessibility::ValueChanged(int row) const
 {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, table_.Handle(), OBJID_CLIENT,
-                   ValueListEditorAccessible::CellChildId(ParameterTable::kValueColumn, row));
+                   TableAccessible::CellChildId(ParameterTable::kValueColumn, row));
 }
 
 void TableAccessibility::Disconnect()

@@ -6,7 +6,7 @@
 
 #include <wrl/client.h>
 
-#include "win32/value_list_editor_accessible.h"
+#include "win32/table_accessible.h"
 
 namespace vintrel {
 
@@ -37,10 +37,10 @@ public:
     void Disconnect();
 
 private:
-    Microsoft::WRL::ComPtr<ValueListEditorAccessible> TableObject();
+    Microsoft::WRL::ComPtr<TableAccessible> TableObject();
 
     const TValueListEditor& table_;
-    Microsoft::WRL::ComPtr<ValueListEditorAccessible> tableObject_;
+    Microsoft::WRL::ComPtr<TableAccessible> tableObject_;
 };
 
 }  // namespace vintrel

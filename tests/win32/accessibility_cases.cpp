@@ -244,6 +244,125 @@ void TheTableItsFieldsAndTheEditorAreFound(MainWindow& window)
     }
 }
 
+// What a hit test at `point` (on the screen) answers.
+struct Hit {
+    HRESULT result;
+    VARIANT found;
+};
+
+Hit HitTest(const Element& element, POINT point)
+{
+    Hit hit = {E_FAIL, {}};
+    VariantInit(&hit.found);
+    hit.result = element.object->accHitTest(point.x, point.y, &hit.found);
+    return hit;
+}
+
+POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+Element ParentOf(const Element& element)
+{
+    ComPtr<IDispatch> parent;
+    Check(SUCCEEDED(element.object->get_accParent(&parent)) && parent, "no parent");
+    ComPtr<IAccessible> accessible;
+    parent.As(&accessible);
+    return {accessible};
+}
+
+// A cell as a screen reader may reach it: as a child of its row, and through
+// the table's own child id for it, which events name.
+struct CellCase {
+    const char* name;
+    int row;
+    int column;
+    LONG state;
+};
+
+// With the editor on row 1 and the focus in it.
+const CellCase kCellCases[] = {
+    {"the key column's header", 0, 0, STATE_SYSTEM_READONLY},
+    {"the value column's header", 0, 1, STATE_SYSTEM_READONLY},
+    {"row 1's key cell", 1, 0, STATE_SYSTEM_READONLY},
+    {"row 1's value cell, the editor's", 1, 1,
+     STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED},
+    {"row 3's value cell", 3, 1, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE},
+    {"row 6's key cell", 6, 0, STATE_SYSTEM_READONLY},
+};
+
+// The first of the table's child ids for its cells, after its seven rows'.
+constexpr LONG kFirstCellChildId = 8;
+
+void CheckCell(const Element& table, const std::vector<Element>& rows, const CellCase& c)
+{
+    const Element& row = rows[static_cast<std::size_t>(c.row)];
+    const Element cell = row.Children()[static_cast<std::size_t>(c.column)];
+    const Element sameCell = {table.object, kFirstCellChildId + c.row * 2 + c.column};
+    Check(cell.State() == c.state, std::string(c.name) + ": state " + std::to_string(cell.State()));
+    CheckText(sameCell.Name(), cell.Name(), std::string(c.name) + " by the table's child id");
+    Check(sameCell.State() == c.state && sameCell.Role() == cell.Role(),
+          std::string(c.name) + " by the table's child id: state or role differ");
+    const RECT place = cell.Location();
+    const RECT samePlace = sameCell.Location();
+    Check(EqualRect(&place, &samePlace), std::string(c.name) + " by the table's child id: elsewhere");
+
+    // A pointer on the cell is on its row, and within the row on the cell.
+    const Hit onTable = HitTest(table, Centre(place));
+    Check(onTable.result == S_OK && onTable.found.vt == VT_DISPATCH, std::string(c.name) + ": the table's hit test");
+    ComPtr<IAccessible> hitRow;
+    onTable.found.pdispVal->QueryInterface(IID_PPV_ARGS(&hitRow));
+    onTable.found.pdispVal->Release();
+    CheckText(Element{hitRow}.Name(), row.Name(), std::string(c.name) + ": the row hit");
+    const Hit onRow = HitTest(row, Centre(place));
+    Check(onRow.result == S_OK && onRow.found.vt == VT_I4 && onRow.found.lVal == c.column + 1,
+          std::string(c.name) + ": the row's hit test");
+}
+
+// What a screen reader's pointer finds, how it goes up the tree, and what it
+// is told of each part, the table's own child ids among them; an id that
+// names nothing is refused.
+void ThePointerAndEachPartOfTheTableAreAnswered(MainWindow& window)
+{
+    const ComApartment com;
+    window.TabIntoTable();
+    const Element table = OfWindow(window.table);
+    const std::vector<Element> rows = table.Children();
+    for (const CellCase& c : kCellCases) {
+        CheckCell(table, rows, c);
+    }
+    for (const Element& row : rows) {
+        const Element parent = ParentOf(row);
+        CheckRole(parent, ROLE_SYSTEM_TABLE, "a row's parent");
+        CheckText(parent.Name(), table.Name(), "a row's parent");
+    }
+    // Its window's object, of which Wine 8 answers no question across
+    // processes; that there is one is what can be seen here.
+    ParentOf(table);
+
+    RECT client;
+    GetClientRect(window.table, &client);
+    MapWindowPoints(window.table, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT tablePlace = table.Location();
+    Check(EqualRect(&tablePlace, &client), "the table is not where its client area is");
+    const RECT titlePlace = rows[0].Location();
+    // Below the last row the table itself is hit; outside it, and on another
+    // row than a row's own, nothing.
+    const Hit belowTheRows = HitTest(table, {Centre(client).x, client.bottom - 2});
+    Check(belowTheRows.result == S_OK && belowTheRows.found.vt == VT_I4 && belowTheRows.found.lVal == CHILDID_SELF,
+          "below the rows the table is not hit");
+    Check(HitTest(table, {client.left - 5, client.top - 5}).result == S_FALSE, "outside, the table is hit");
+    Check(HitTest(rows[3], Centre(titlePlace)).result == S_FALSE, "row 3 is hit on the title row");
+
+    BSTR name = nullptr;
+    for (const LONG id : {-1L, kFirstCellChildId + 14}) {
+        Check(table.object->get_accName(ChildId(id), &name) == E_INVALIDARG,
+              "the table answers for child id " + std::to_string(id));
+    }
+    for (const LONG id : {-1L, 3L}) {
+        Check(rows[1].object->get_accName(ChildId(id), &name) == E_INVALIDARG,
+              "a row answers for child id " + std::to_string(id));
+    }
+}
+
 // --- events ---------------------------------------------------------------------
 
 // An event as a screen reader takes it: what it names, read when it arrives.
@@ -380,6 +499,8 @@ const Case kCases[] = {
     {"a screen reader finds the table, its fields and the editor's name",
      OnOneRun<TheTableItsFieldsAndTheEditorAreFound>},
     {"a screen reader hears each row move and each calculation", OnOneRun<EachRowMoveAndCalculationIsHeard>},
+    {"a screen reader's pointer and questions reach each part of the table",
+     OnOneRun<ThePointerAndEachPartOfTheTableAreAnswered>},
 };
 
 }  // namespace

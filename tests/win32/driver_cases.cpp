@@ -8,19 +8,41 @@
 #include <thread>
 #include <vector>
 
+#include "shell/table_rules.h"
 #include "tests/win32/driver_harness.h"
 
 namespace vintrel::driver {
 namespace {
 
+constexpr int kGridLine = table_rules::kGridLineWidth;
+
+// The value column's width beside a key column `keyWidth` wide: what the two
+// columns and their grid lines leave of the table, which is 140 pixels at 96
+// pixels per inch.
+int ValueColumnFilling(const MainWindow& window, int keyWidth)
+{
+    RECT client;
+    GetClientRect(window.table, &client);
+    return client.right - keyWidth - 2 * kGridLine;
+}
+
+// The vertical middle of a table row, in the table's client coordinates.
+int RowMiddle(const MainWindow& window, int row)
+{
+    return row * (window.RowHeight() + kGridLine) + window.RowHeight() / 2;
+}
+
 void StartState(MainWindow& window)
 {
     CheckText(TextOf(window.program.ApplicationWindow()), L"vintrel", "application title");
 
+    // The form as designed, at 96 pixels per inch, and grown to the screen's.
+    const ScreenScale scale = ScaleOfScreen();
     RECT client;
     GetClientRect(window.form, &client);
-    Check(client.right == 436 && client.bottom == 574,
-          "client area " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
+    Check(client.right == scale(436) && client.bottom == scale(574),
+          "client area " + std::to_string(client.right) + "x" + std::to_string(client.bottom) + ", expected " +
+              std::to_string(scale(436)) + "x" + std::to_string(scale(574)));
     RECT frame;
     GetWindowRect(window.form, &frame);
     Check(frame.left == 244 && frame.top == 107,
@@ -49,7 +71,9 @@ void StartState(MainWindow& window)
     for (int row = 1; row <= 6; ++row) {
         CheckText(window.RowText(row), values[static_cast<std::size_t>(row - 1)], "row " + std::to_string(row));
     }
-    Check(window.ColumnWidth(0) == 287 && window.ColumnWidth(1) == 140, "column widths at start");
+    Check(window.ColumnWidth(0) == scale(287) && window.ColumnWidth(1) == ValueColumnFilling(window, scale(287)),
+          "column widths at start: " + std::to_string(window.ColumnWidth(0)) + " and " +
+              std::to_string(window.ColumnWidth(1)));
 }
 
 void EnterAfterStartComputes(MainWindow& window)
@@ -234,9 +258,9 @@ struct MouseCase {
 // The centre of a cell of the table, in screen coordinates.
 POINT CellCentre(const MainWindow& window, int column, int row)
 {
-    constexpr int kRowPitch = vintrel::form_description::kRowHeight + 1;
-    const int x = column == 0 ? window.ColumnWidth(0) / 2 : window.ColumnWidth(0) + 1 + window.ColumnWidth(1) / 2;
-    return ClientToScreenPoint(window.table, {x, row * kRowPitch + kRowPitch / 2});
+    const int x =
+        column == 0 ? window.ColumnWidth(0) / 2 : window.ColumnWidth(0) + kGridLine + window.ColumnWidth(1) / 2;
+    return ClientToScreenPoint(window.table, {x, RowMiddle(window, row)});
 }
 
 void Wheel(int delta)
@@ -266,7 +290,9 @@ void TheMouseMovesBetweenValueCellsOnly(MainWindow& window)
         c.act(window);
         std::this_thread::sleep_for(kSettleTime);
         Check(window.CurrentRow() == c.to, std::string(c.name) + ": row " + std::to_string(window.CurrentRow()));
-        Check(window.program.Focus() == window.editor, std::string(c.name) + ": the focus left the table's editor");
+        // On a busy machine the focus may still be on its way back from the table.
+        Check(WaitUntil([&] { return window.program.Focus() == window.editor; }),
+              std::string(c.name) + ": the focus left the table's editor");
         const auto selection = static_cast<DWORD>(SendMessageW(window.editor, EM_GETSEL, 0, 0));
         const DWORD start = LOWORD(selection);
         const DWORD end = HIWORD(selection);
@@ -354,28 +380,30 @@ void LongTextsPastedIntoACellAreUsedWhole(const Paths& paths)
 
 struct DragCase {
     const char* name;
-    int fromY;
+    int row;
     int toX;
     int keyWidth;
-    int valueWidth;
 };
 
+// Wherever the boundary ends, the value column fills the rest of the table.
 void DraggingTheColumnBoundaryInTheTitleRow(MainWindow& window)
 {
     const DragCase cases[] = {
-        {"to 200 in the title row", 9, 200, 200, 227},
-        {"in a data row: no change", 27, 120, 200, 227},
-        {"to 1 pixel: not taken", 9, 1, 200, 227},
-        {"to 2 pixels", 9, 2, 2, 425},
+        {"to 200 in the title row", 0, 200, 200},
+        {"in a data row: no change", 1, 120, 200},
+        {"to 1 pixel: not taken", 0, 1, 200},
+        {"to 2 pixels", 0, 2, 2},
     };
     for (const DragCase& c : cases) {
         const int boundary = window.ColumnWidth(0);
-        Drag(ClientToScreenPoint(window.table, {boundary, c.fromY}),
-             ClientToScreenPoint(window.table, {c.toX, c.fromY}));
+        const int y = RowMiddle(window, c.row);
+        Drag(ClientToScreenPoint(window.table, {boundary, y}), ClientToScreenPoint(window.table, {c.toX, y}));
         std::this_thread::sleep_for(kSettleTime);
-        Check(window.ColumnWidth(0) == c.keyWidth && window.ColumnWidth(1) == c.valueWidth,
+        const int valueWidth = ValueColumnFilling(window, c.keyWidth);
+        Check(window.ColumnWidth(0) == c.keyWidth && window.ColumnWidth(1) == valueWidth,
               std::string(c.name) + ": widths " + std::to_string(window.ColumnWidth(0)) + " and " +
-                  std::to_string(window.ColumnWidth(1)));
+                  std::to_string(window.ColumnWidth(1)) + ", expected " + std::to_string(c.keyWidth) + " and " +
+                  std::to_string(valueWidth));
     }
 }
 

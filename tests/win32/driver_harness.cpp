@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "win32/dpi_arithmetic.h"
+
 namespace vintrel::driver {
 
 std::string Narrow(const std::wstring& text)
@@ -205,6 +207,44 @@ void PutOnClipboard(const std::wstring& text)
     CloseClipboard();
     Check(stored, "the clipboard did not take the text");
 }
+
+MeasuringFont::MeasuringFont(const LOGFONTW& description)
+{
+    font_ = CreateFontIndirectW(&description);
+    Check(font_ != nullptr, "no font " + Narrow(description.lfFaceName) + " could be made");
+    dc_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(dc_, font_);
+}
+
+MeasuringFont::~MeasuringFont()
+{
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+    DeleteObject(font_);
+}
+
+SIZE MeasuringFont::Extent(const std::wstring& text) const
+{
+    SIZE size = {};
+    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+LOGFONTW FormFontAt(UINT pixelsPerInch)
+{
+    namespace form = form_description;
+    LOGFONTW description = {};
+    description.lfHeight =
+        -dpi_arithmetic::ScaledFontHeight(form::kFontHeight, static_cast<int>(pixelsPerInch), form::kPixelsPerInch);
+    description.lfWeight = FW_NORMAL;
+    description.lfCharSet = RUSSIAN_CHARSET;
+    form::kFontName.copy(description.lfFaceName, LF_FACESIZE - 1);
+    return description;
+}
+
+// The driver is aware of each monitor's resolution, so that the system's is
+// the screen's.
+ScreenScale ScaleOfScreen() { return {MeasuringFont(FormFontAt(GetDpiForSystem())).TextHeight()}; }
 
 std::vector<std::wstring> SplitLines(const std::wstring& text)
 {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "shell/text_scaling.h"
 #include "win32/form_description.h"
 #include "win32/value_list_editor_messages.h"
 
@@ -63,6 +64,41 @@ POINT CentreOf(HWND window);
 
 // The clipboard takes data only from an owner window.
 void PutOnClipboard(const std::wstring& text);
+
+// --- the form's scale on this screen --------------------------------------
+
+// Texts measured in a font made from its description.
+class MeasuringFont {
+public:
+    explicit MeasuringFont(const LOGFONTW& description);
+    ~MeasuringFont();
+    MeasuringFont(const MeasuringFont&) = delete;
+    MeasuringFont& operator=(const MeasuringFont&) = delete;
+
+    SIZE Extent(const std::wstring& text) const;
+    // The height of "0", by which the program scales its layout.
+    int TextHeight() const { return Extent(L"0").cy; }
+
+private:
+    HFONT font_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+// The form's font as designed, its height following `pixelsPerInch`.
+LOGFONTW FormFontAt(UINT pixelsPerInch);
+
+// How the program lays the form out on this screen, worked out here from the
+// screen's resolution alone: its font's text height there, and a length
+// designed at 96 pixels per inch grown or shrunk by the program's rule.
+struct ScreenScale {
+    int textHeight;
+    int operator()(int designed) const
+    {
+        return text_scaling::ScaledLength(designed, textHeight, form_description::kTextHeight);
+    }
+};
+ScreenScale ScaleOfScreen();
 
 // --- the program under test ------------------------------------------------
 

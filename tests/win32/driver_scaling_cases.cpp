@@ -34,39 +34,17 @@ std::string Describe(const RECT& r)
 }
 
 // Texts measured in the table's font, made again here from its description.
-class TableFont {
+class TableFont : public MeasuringFont {
 public:
-    explicit TableFont(const MainWindow& window)
+    explicit TableFont(const MainWindow& window) : MeasuringFont(DescriptionOf(window)) {}
+
+private:
+    static LOGFONTW DescriptionOf(const MainWindow& window)
     {
         const LOGFONTW description = window.program.SendWithData(window.table, kGetFontDescription, 0, LOGFONTW{});
         Check(description.lfFaceName[0] != L'\0', "the table has no font");
-        font_ = CreateFontIndirectW(&description);
-        Check(font_ != nullptr, "the table's font could not be made again");
-        dc_ = CreateCompatibleDC(nullptr);
-        previous_ = SelectObject(dc_, font_);
+        return description;
     }
-    ~TableFont()
-    {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-        DeleteObject(font_);
-    }
-    TableFont(const TableFont&) = delete;
-    TableFont& operator=(const TableFont&) = delete;
-
-    SIZE Extent(const std::wstring& text) const
-    {
-        SIZE size = {};
-        GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
-        return size;
-    }
-    // The height of "0", by which the program scales its layout.
-    int TextHeight() const { return Extent(L"0").cy; }
-
-private:
-    HFONT font_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
 };
 
 // Each cell's text, drawn kTextInset in from the cell's top left corner, ends
@@ -139,6 +117,22 @@ void ChangeResolution(const MainWindow& window, UINT pixelsPerInch, POINT positi
                                              Describe(frame) + ", not at the suggested " + Describe(suggested));
 }
 
+// The lines the help text shows at the design's resolution, to which the
+// window goes and from which it comes back. Wine draws Tahoma for MS Sans
+// Serif, a little wider, so that even there two of its lines wrap; at any
+// resolution no more may. Text is not exactly as much wider as it is higher
+// at each resolution, so that one resolution may wrap fewer than another.
+int HelpLinesAsDesigned(const MainWindow& window)
+{
+    RECT frame;
+    GetWindowRect(window.form, &frame);
+    const UINT own = GetDpiForSystem();
+    ChangeResolution(window, form_description::kPixelsPerInch, {frame.left, frame.top});
+    const int lines = HelpLinesShown(window);
+    ChangeResolution(window, own, {frame.left, frame.top});
+    return lines;
+}
+
 void TheFormFitsItsTextAtTheScreensResolution(MainWindow& window)
 {
     RECT frame;
@@ -152,14 +146,11 @@ void TheFormFitsItsTextAtTheScreensResolution(MainWindow& window)
     window.ExpectTurnCount(kDefaultTurnCount);
     CheckCellsWhole(window, "after the calculation");
 
-    // Wine draws Tahoma for MS Sans Serif, a little wider, so that even at 96
-    // pixels per inch two of the help text's lines wrap; at any resolution no
-    // more may.
     const int lines = HelpLinesShown(window);
-    ChangeResolution(window, form_description::kPixelsPerInch, {frame.left, frame.top});
-    Check(lines <= HelpLinesShown(window), "the help text shows " + std::to_string(lines) + " lines, " +
-                                               std::to_string(HelpLinesShown(window)) + " at " +
-                                               std::to_string(form_description::kPixelsPerInch) + " dpi");
+    const int designLines = HelpLinesAsDesigned(window);
+    Check(lines <= designLines, "the help text shows " + std::to_string(lines) + " lines, " +
+                                    std::to_string(designLines) + " at " +
+                                    std::to_string(form_description::kPixelsPerInch) + " dpi");
 }
 
 // What a change of resolution changes, in the program's pixels.
@@ -229,7 +220,7 @@ void AChangeOfResolutionLaysTheFormOutAgain(MainWindow& window)
     const int startRows = window.RowHeight();
     const int startKeyColumn = window.ColumnWidth(0);
     const std::vector<RECT> startControls = ControlsInTheClientArea(window);
-    const int startLines = HelpLinesShown(window);
+    const int designLines = HelpLinesAsDesigned(window);
 
     const std::string larger = std::to_string(own * 3 / 2) + " dpi";
     ChangeResolution(window, own * 3 / 2, {start.left + 40, start.top - 30});
@@ -240,8 +231,9 @@ void AChangeOfResolutionLaysTheFormOutAgain(MainWindow& window)
     Check(InProportion(window.ColumnWidth(0), startKeyColumn, text, startText),
           larger + ": key column " + std::to_string(window.ColumnWidth(0)));
     CheckControlsInsideTheClientArea(window, larger);
-    Check(HelpLinesShown(window) <= startLines,
-          larger + ": the help text shows " + std::to_string(HelpLinesShown(window)) + " lines");
+    Check(HelpLinesShown(window) <= designLines, larger + ": the help text shows " +
+                                                     std::to_string(HelpLinesShown(window)) + " lines, " +
+                                                     std::to_string(designLines) + " as designed");
     CheckCellsWhole(window, larger);
 
     ChangeResolution(window, own, {start.left, start.top});

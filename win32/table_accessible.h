@@ -3,27 +3,25 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include <wrl/client.h>
 
 #include "win32/accessible_object.h"
+#include "win32/table_parts.h"
 
 namespace vintrel {
 
 class TValueListEditor;
 
 // What a screen reader sees of the parameter table: a table named by the
-// control's window text, with its title row and rows 1 to 6 as row objects,
-// and their cells as simple elements. A key or value cell is named by its
-// row's key and described by its column's caption; a value cell's value is its
-// text. Each row and cell also has a child id of the table's own (RowChildId,
-// CellChildId), so that an event on the table's window can name it.
-class ValueListEditorAccessible final : public AccessibleObject {
+// control's window text, with its title row and rows 1 to 6 as row objects
+// (RowAccessible). Each row and cell also has a child id of the table's own
+// (RowChildId, CellChildId), so that an event on the table's window can name
+// it.
+class TableAccessible final : public AccessibleObject {
 public:
     // The table's object, answering for `table` until Disconnect.
-    static Microsoft::WRL::ComPtr<ValueListEditorAccessible> ForTable(const TValueListEditor& table);
+    static Microsoft::WRL::ComPtr<TableAccessible> Create(const TValueListEditor& table);
 
     static LONG RowChildId(int row);
     static LONG CellChildId(int column, int row);
@@ -50,32 +48,18 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
 
 private:
-    // The table, shared by the table's object and its rows' objects.
-    struct Link {
-        const TValueListEditor* table;
-    };
-    // One part of the table: the table itself, a row, or a cell.
-    struct Element {
-        std::optional<int> row;
-        std::optional<int> column;
-    };
+    explicit TableAccessible(std::shared_ptr<TableLink> link);
 
-    ValueListEditorAccessible(std::shared_ptr<Link> link, std::optional<int> row,
-                              Microsoft::WRL::ComPtr<ValueListEditorAccessible> table);
-
-    // The element a child id names, relative to this object; none for an id
-    // it does not have.
-    std::optional<Element> ElementOf(const VARIANT& child) const;
-    // Answers `answer(table, element)` about the element `child` names.
+    // Answers `body(table)` about the table itself.
     template <typename Body>
-    HRESULT AnswerAbout(const VARIANT& child, Body&& body) const;
-    Microsoft::WRL::ComPtr<ValueListEditorAccessible> RowObject(int row);
+    HRESULT AnswerAsTable(Body&& body) const;
+    // Answers about what `child` names: `self(table)` about the table itself,
+    // `part(table, part)` about one of its rows or cells.
+    template <typename Self, typename Part>
+    HRESULT AnswerAbout(const VARIANT& child, Self&& self, Part&& part) const;
+    Microsoft::WRL::ComPtr<IDispatch> RowObject(int row);
 
-    std::shared_ptr<Link> link_;
-    // This object's row; none for the table's object.
-    std::optional<int> row_;
-    // A row's parent; none for the table's object.
-    Microsoft::WRL::ComPtr<ValueListEditorAccessible> table_;
+    std::shared_ptr<TableLink> link_;
 };
 
 }  // namespace vintrel
