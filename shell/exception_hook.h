@@ -67,8 +67,8 @@ auto GuardedAnswer(Handler&& handler) noexcept -> decltype(handler())
 template <typename Handler>
 auto GuardedCallback(Handler handler)
 {
-    return [handler = std::move(handler)](auto&&... arguments) noexcept -> void
-               requires std::invocable<const Handler&, decltype(arguments)...>
+    return [handler = std::move(handler)](
+               auto&&... arguments) noexcept -> void requires std::invocable<const Handler&, decltype(arguments)...>
     {
         Guarded([&] { std::invoke(handler, std::forward<decltype(arguments)>(arguments)...); });
     };
