@@ -21,8 +21,7 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
-      // Every box the program shows is an error box, so the stop sign is the one icon drawn.
-      messageBoxDisplay([this](QWidget* owner, const QString& text, const QString& caption, QMessageBox::Icon) {
+      messageBoxDisplay([this](QWidget* owner, const QString& text, const QString& caption) {
           ErrorBox(owner, text, caption, StopSign()).exec();
       }),
       title_(ApplicationTitleFromPath(applicationFilePath()))
@@ -67,14 +66,14 @@ void TApplication::HandleException()
 
 void TApplication::ShowException(const std::exception& error)
 {
-    MessageBox(QString::fromStdString(ErrorBoxText(error)), Title(), QMessageBox::Critical);
+    MessageBox(QString::fromStdString(ErrorBoxText(error)), Title());
 }
 
-void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
+void TApplication::MessageBox(const QString& text, const QString& caption)
 {
     // The window that was active gets the keyboard back, on the control that had it.
     const QPointer<QWidget> previouslyActive = activeWindow();
-    messageBoxDisplay(mainForm_, text, caption, icon);
+    messageBoxDisplay(mainForm_, text, caption);
     if (previouslyActive) {
         previouslyActive->activateWindow();
     }
@@ -113,18 +112,22 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 bool TApplication::event(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange) {
-        ReadDecimalSeparator();
-    }
-    return QApplication::event(event);
+    return Guarded([&]() -> bool {
+        if (event->type() == QEvent::LocaleChange) {
+            ReadDecimalSeparator();
+        }
+        return QApplication::event(event);
+    });
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mainForm_ && event->type() == QEvent::Close) {
-        Terminate();
-    }
-    return QApplication::eventFilter(watched, event);
+    return Guarded([&]() -> bool {
+        if (watched == mainForm_ && event->type() == QEvent::Close) {
+            Terminate();
+        }
+        return QApplication::eventFilter(watched, event);
+    });
 }
 
 void TApplication::ReadDecimalSeparator()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -21,8 +20,7 @@ class TApplication : public QApplication {
 
 public:
     // Shows one message box and returns when it is dismissed. Tests replace it.
-    using MessageBoxDisplay =
-        std::function<void(QWidget* owner, const QString& text, const QString& caption, QMessageBox::Icon icon)>;
+    using MessageBoxDisplay = std::function<void(QWidget* owner, const QString& text, const QString& caption)>;
 
     TApplication(int& argc, char** argv);
     ~TApplication() override;
@@ -34,8 +32,7 @@ public:
     void Initialize() {}
 
     // Builds a form owned by the application; the first one becomes the main
-    // form. `reference` holds the form while it is built and is empty again if
-    // building it fails.
+    // form. `reference` is empty if building it fails.
     template <class Form>
     void CreateForm(Form*& reference);
 
@@ -45,7 +42,8 @@ public:
     // Reports the exception being handled; call it from inside a catch block.
     void HandleException();
     void ShowException(const std::exception& error);
-    void MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
+    // Every box the program shows is an error box, with the stop sign.
+    void MessageBox(const QString& text, const QString& caption);
 
     // Asks the event loop to end after the events already queued.
     void Terminate();
@@ -77,19 +75,16 @@ template <class Form>
 void TApplication::CreateForm(Form*& reference)
 {
     reference = nullptr;
-    try {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        if (!mainForm_) {
-            mainForm_ = form.get();
-            // Closing the main form ends the program.
-            mainForm_->installEventFilter(this);
-        }
-        forms_.push_back(std::move(form));
-    } catch (...) {
-        reference = nullptr;
-        throw;
+    // Room first: once the form is built, keeping it cannot fail.
+    forms_.reserve(forms_.size() + 1);
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    if (!mainForm_) {
+        mainForm_ = form.get();
+        // Closing the main form ends the program.
+        mainForm_->installEventFilter(this);
     }
+    forms_.push_back(std::move(form));
 }
 
 }  // namespace vintrel

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/platform_start_guard.h"
+#include "shell/exception_hook.h"
 
 namespace vintrel {
 
@@ -16,13 +17,12 @@ int WinMain(int& argc, char** argv, Form*& mainForm)
     std::optional<PlatformStartGuard> connecting(std::in_place);
     TApplication application(argc, argv);
     connecting.reset();
-    try {
+    // The application object's error box is the hook's report from here on.
+    Guarded([&] {
         application.Initialize();
         application.CreateForm(mainForm);
         application.Run();
-    } catch (...) {
-        application.HandleException();
-    }
+    });
     return 0;
 }
 

@@ -11,8 +11,10 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/window_title.h"
+#include "shell/exception_hook.h"
 #include "ui_error_box.h"
 
 namespace vintrel {
@@ -31,10 +33,12 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Description || kind == QAccessible::Value) {
-            return static_cast<const ErrorBox*>(widget())->Text();
-        }
-        return QAccessibleWidget::text(kind);
+        return GuardedAnswer([&] {
+            if (kind == QAccessible::Description || kind == QAccessible::Value) {
+                return static_cast<const ErrorBox*>(widget())->Text();
+            }
+            return QAccessibleWidget::text(kind);
+        });
     }
 };
 
@@ -64,7 +68,8 @@ ErrorBox::ErrorBox(QWidget* owner, const QString& text, const QString& caption, 
     ui_->messageText->setPlainText(text);
     FitMessageArea();
     ui_->okButton->setFocus();
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &ErrorBox::CopyMessage);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            GuardedCallback(std::bind_front(&ErrorBox::CopyMessage, this)));
 }
 
 ErrorBox::~ErrorBox() = default;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/exception_hook.h"
+
 namespace vintrel {
 namespace {
 
@@ -29,9 +31,13 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
         std::fputs("vintrel: no display could be opened; start it in a graphical session or set DISPLAY\n", stderr);
         std::_Exit(0);
     }
-    const auto orEmpty = [](const char* s) { return std::string(s ? s : ""); };
-    activeGuard->held_.push_back(
-        {type, orEmpty(context.category), orEmpty(context.file), orEmpty(context.function), context.line, text});
+    // Qt calls this; before the application object exists, a message that
+    // cannot be held is dropped.
+    Guarded([&] {
+        const auto orEmpty = [](const char* s) { return std::string(s ? s : ""); };
+        activeGuard->held_.push_back(
+            {type, orEmpty(context.category), orEmpty(context.file), orEmpty(context.function), context.line, text});
+    });
 }
 
 }  // namespace vintrel

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "shell/exception_hook.h"
+
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
@@ -32,11 +34,11 @@ void InstallTerminationSignals(std::function<void()> onSignal)
         return;
     }
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onSignal = std::move(onSignal)] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-        onSignal();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, GuardedCallback([onSignal = std::move(onSignal)] {
+                         char byte = 0;
+                         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
+                         onSignal();
+                     }));
 
     struct sigaction action = {};
     action.sa_handler = WriteSignalByte;

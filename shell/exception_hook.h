@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -48,6 +49,29 @@ template <typename Handler>
 auto Guarded(Handler&& handler) noexcept -> decltype(handler())
 {
     return Guarded(std::forward<Handler>(handler), ReportToExceptionHook);
+}
+
+// A question a toolkit asks of us (a model's data, a section's size): an error
+// gives the empty answer and no box, as the question is not the user's command
+// and would be asked again at the next paint.
+template <typename Handler>
+auto GuardedAnswer(Handler&& handler) noexcept -> decltype(handler())
+{
+    return Guarded(std::forward<Handler>(handler), [] {});
+}
+
+// A handler for a toolkit to call later, as a signal's slot or a callback:
+// every call runs it through Guarded, to the hook. The call takes whatever
+// arguments the handler takes, and no others, so that a toolkit that offers
+// more (a signal's trailing arguments) can tell how many the handler wants.
+template <typename Handler>
+auto GuardedCallback(Handler handler)
+{
+    return [handler = std::move(handler)](
+               auto&&... arguments) noexcept -> void requires std::invocable<const Handler&, decltype(arguments)...>
+    {
+        Guarded([&] { std::invoke(handler, std::forward<decltype(arguments)>(arguments)...); });
+    };
 }
 
 }  // namespace vintrel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QMessageBox>
 #include <QString>
 #include <QtTest>
 
@@ -12,7 +11,6 @@ namespace vintrel::testing {
 struct ShownBox {
     QString text;
     QString caption;
-    QMessageBox::Icon icon;
     QWidget* owner;
 };
 
@@ -22,9 +20,8 @@ class ErrorBoxRecorder {
 public:
     ErrorBoxRecorder() : realDisplay_(Application->messageBoxDisplay)
     {
-        Application->messageBoxDisplay = [this](QWidget* owner, const QString& text, const QString& caption,
-                                                QMessageBox::Icon icon) {
-            boxes_.append({text, caption, icon, owner});
+        Application->messageBoxDisplay = [this](QWidget* owner, const QString& text, const QString& caption) {
+            boxes_.append({text, caption, owner});
         };
     }
     ~ErrorBoxRecorder() { Application->messageBoxDisplay = realDisplay_; }

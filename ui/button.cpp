@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "shell/button_key.h"
+#include "shell/exception_hook.h"
 
 namespace vintrel {
 
@@ -13,6 +14,11 @@ TButton::TButton(QWidget* parent) : QPushButton(parent)
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)
+{
+    Guarded([&] { TakeKey(event); });
+}
+
+void TButton::TakeKey(QKeyEvent* event)
 {
     static constexpr ButtonKeyCodes kKeys = {Qt::Key_Return, Qt::Key_Enter,
                                              ArrowKeyCodes{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}};

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "shell/exception_hook.h"
+
 namespace vintrel {
 
 FocusCue::FocusCue(QWidget* form, const QList<QWidget*>& controls) : QFocusFrame(form)
@@ -9,7 +11,8 @@ FocusCue::FocusCue(QWidget* form, const QList<QWidget*>& controls) : QFocusFrame
     for (QWidget* control : controls) {
         controls_.append(control);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { Follow(focused); });
+    connect(qApp, &QApplication::focusChanged, this,
+            GuardedCallback([this](QWidget*, QWidget* focused) { Follow(focused); }));
     Follow(QApplication::focusWidget());
 }
 

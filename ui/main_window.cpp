@@ -62,8 +62,10 @@ TForm1::~TForm1() = default;
 // not only after the first key press.
 void TForm1::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    Guarded([&] {
+        QWidget::showEvent(event);
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    });
 }
 
 TValueListEditor* TForm1::gdt_values() const { return ui_->gdt_values; }

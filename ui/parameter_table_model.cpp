@@ -1,5 +1,7 @@
 #include "ui/parameter_table_model.h"
 
+#include "shell/exception_hook.h"
+
 namespace vintrel {
 namespace {
 
@@ -34,25 +36,30 @@ int ParameterTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
-        return {};
-    }
-    QString text = QString::fromStdString(table_.Cells(index.column(), TableRow(index.row())));
-    if (role == Qt::DisplayRole && text.size() > kMaxShownCharacters) {
-        // Far more than a cell can show: the cell ends in "…" either way, and
-        // eliding a megabyte at every repaint would stall the window.
-        text.truncate(text[kMaxShownCharacters - 1].isHighSurrogate() ? kMaxShownCharacters - 1 : kMaxShownCharacters);
-    }
-    return text;
+    return GuardedAnswer([&]() -> QVariant {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+            return {};
+        }
+        QString text = QString::fromStdString(table_.Cells(index.column(), TableRow(index.row())));
+        if (role == Qt::DisplayRole && text.size() > kMaxShownCharacters) {
+            // Far more than a cell can show: the cell ends in "…" either way, and
+            // eliding a megabyte at every repaint would stall the window.
+            text.truncate(text[kMaxShownCharacters - 1].isHighSurrogate() ? kMaxShownCharacters - 1
+                                                                          : kMaxShownCharacters);
+        }
+        return text;
+    });
 }
 
 QVariant ParameterTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ParameterTable::kColumnCount) {
-        return {};
-    }
-    return QString::fromStdString(table_.Cells(section, ParameterTable::kTitleRow));
+    return GuardedAnswer([&]() -> QVariant {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= ParameterTable::kColumnCount) {
+            return {};
+        }
+        return QString::fromStdString(table_.Cells(section, ParameterTable::kTitleRow));
+    });
 }
 
 Qt::ItemFlags ParameterTableModel::flags(const QModelIndex& index) const
@@ -66,11 +73,13 @@ Qt::ItemFlags ParameterTableModel::flags(const QModelIndex& index) const
 
 bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || index.column() != ParameterTable::kValueColumn) {
-        return false;
-    }
-    table_.SetCells(ParameterTable::kValueColumn, TableRow(index.row()), value.toString().toStdString());
-    return true;
+    return Guarded([&]() -> bool {
+        if (!index.isValid() || role != Qt::EditRole || index.column() != ParameterTable::kValueColumn) {
+            return false;
+        }
+        table_.SetCells(ParameterTable::kValueColumn, TableRow(index.row()), value.toString().toStdString());
+        return true;
+    });
 }
 
 }  // namespace vintrel

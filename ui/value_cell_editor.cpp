@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "shell/exception_hook.h"
+
 namespace vintrel {
 
 ValueCellEditor::ValueCellEditor(QWidget* parent) : QLineEdit(parent)
@@ -25,20 +27,22 @@ void ValueCellEditor::Load(const QString& text)
 // its Undo) or another window taking the keyboard ends no visit.
 void ValueCellEditor::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
-    const bool leavesTheCell =
-        event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    if (leavesTheCell && (isUndoAvailable() || isRedoAvailable())) {
-        const int start = selectionStart();
-        const int length = static_cast<int>(selectedText().size());
-        const int cursor = cursorPosition();
-        setText(text());
-        if (start >= 0) {
-            setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
-        } else {
-            setCursorPosition(cursor);
+    Guarded([&] {
+        QLineEdit::focusOutEvent(event);
+        const bool leavesTheCell =
+            event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+        if (leavesTheCell && (isUndoAvailable() || isRedoAvailable())) {
+            const int start = selectionStart();
+            const int length = static_cast<int>(selectedText().size());
+            const int cursor = cursorPosition();
+            setText(text());
+            if (start >= 0) {
+                setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+            } else {
+                setCursorPosition(cursor);
+            }
         }
-    }
+    });
 }
 
 }  // namespace vintrel

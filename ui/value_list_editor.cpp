@@ -6,12 +6,14 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "shell/editor_key.h"
+#include "shell/exception_hook.h"
 #include "shell/table_rules.h"
 #include "ui/parameter_table_model.h"
 #include "ui/title_row.h"
@@ -69,9 +71,12 @@ TValueListEditor::TValueListEditor(QWidget* parent)
     horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Fixed);
     // A drag to 1 pixel or less must reach TakeDraggedColumnWidth to be refused.
     horizontalHeader()->setMinimumSectionSize(0);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TValueListEditor::TakeDraggedColumnWidth);
-    connect(model_, &QAbstractItemModel::dataChanged, this, &TValueListEditor::ShowTableChange);
-    connect(editor_, &QLineEdit::textChanged, this, &TValueListEditor::StoreEditorText);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            GuardedCallback(std::bind_front(&TValueListEditor::TakeDraggedColumnWidth, this)));
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            GuardedCallback(std::bind_front(&TValueListEditor::ShowTableChange, this)));
+    connect(editor_, &QLineEdit::textChanged, this,
+            GuardedCallback(std::bind_front(&TValueListEditor::StoreEditorText, this)));
     editor_->installEventFilter(this);
     // The value cell's editor is our own, always open; Qt's editors never start.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,24 +127,26 @@ int TValueListEditor::CurrentRow() const { return session_.CurrentRow(); }
 
 void TValueListEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
-    if (!current.isValid()) {
-        return;
-    }
-    // The new text is loaded (here, or by the key that moved) while the editor
-    // is still the old row's object to a screen reader, which would otherwise
-    // take the new object's text events for the focus arriving and then say
-    // nothing when it does.
-    session_.MoveTo(ParameterTableModel::TableRow(current.row()));
-    PlaceEditor();
-    RenewAccessibleEditor();
-    NameEditor();
-    // The item view has just told a screen reader that the new cell took the
-    // focus; the focus is in the editor, now named after the new row.
-    if (editor_->hasFocus()) {
-        QAccessibleEvent focus(editor_, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    Guarded([&] {
+        QTableView::currentChanged(current, previous);
+        if (!current.isValid()) {
+            return;
+        }
+        // The new text is loaded (here, or by the key that moved) while the editor
+        // is still the old row's object to a screen reader, which would otherwise
+        // take the new object's text events for the focus arriving and then say
+        // nothing when it does.
+        session_.MoveTo(ParameterTableModel::TableRow(current.row()));
+        PlaceEditor();
+        RenewAccessibleEditor();
+        NameEditor();
+        // The item view has just told a screen reader that the new cell took the
+        // focus; the focus is in the editor, now named after the new row.
+        if (editor_->hasFocus()) {
+            QAccessibleEvent focus(editor_, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 // The editor is named after its row's key.
@@ -165,16 +172,20 @@ void TValueListEditor::RenewAccessibleEditor()
 // The editor's keys come here before the editor sees them.
 bool TValueListEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress) {
-        return TakeKey(*static_cast<QKeyEvent*>(event));
-    }
-    return QTableView::eventFilter(watched, event);
+    return Guarded([&] {
+        if (watched == editor_ && event->type() == QEvent::KeyPress) {
+            return TakeKey(*static_cast<QKeyEvent*>(event));
+        }
+        return QTableView::eventFilter(watched, event);
+    });
 }
 
 void TValueListEditor::keyPressEvent(QKeyEvent* event)
 {
-    TakeKey(*event);
-    event->accept();
+    Guarded([&] {
+        TakeKey(*event);
+        event->accept();
+    });
 }
 
 // Tab and Backtab leave the table, the rest is the editor session's. Returns
@@ -206,30 +217,38 @@ void TValueListEditor::FocusNeighbour(bool forward)
 // The editor session rules on a click; the view only tells it which cell.
 void TValueListEditor::mousePressEvent(QMouseEvent* event)
 {
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && cell.isValid()) {
-        session_.ClickCell(cell.column(), ParameterTableModel::TableRow(cell.row()));
-    }
-    setFocus(Qt::MouseFocusReason);
-    event->accept();
+    Guarded([&] {
+        const QModelIndex cell = indexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && cell.isValid()) {
+            session_.ClickCell(cell.column(), ParameterTableModel::TableRow(cell.row()));
+        }
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+    });
 }
 
 void TValueListEditor::wheelEvent(QWheelEvent* event)
 {
-    session_.TurnWheel(event->angleDelta().y());
-    event->accept();
+    Guarded([&] {
+        session_.TurnWheel(event->angleDelta().y());
+        event->accept();
+    });
 }
 
 void TValueListEditor::resizeEvent(QResizeEvent* event)
 {
-    QTableView::resizeEvent(event);
-    FitValueColumn();
+    Guarded([&] {
+        QTableView::resizeEvent(event);
+        FitValueColumn();
+    });
 }
 
 void TValueListEditor::updateGeometries()
 {
-    QTableView::updateGeometries();
-    PlaceEditor();
+    Guarded([&] {
+        QTableView::updateGeometries();
+        PlaceEditor();
+    });
 }
 
 // Only the user's drags of the key column's boundary come here to be judged:

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "shell/exception_hook.h"
 #include "win32/application.h"
 
 namespace vintrel {
@@ -12,18 +13,19 @@ namespace vintrel {
 template <class Form>
 int RunWinMain(HINSTANCE instance, Form*& mainForm) noexcept
 {
-    try {
-        TApplication application(instance);
-        try {
-            application.Initialize();
-            application.CreateForm(mainForm);
-            application.Run();
-        } catch (...) {
-            application.HandleException();
-        }
-    } catch (...) {
-        // Without an application window there is nothing to show a box on.
-    }
+    // Without an application window there is nothing to show a box on: an
+    // error in building it is reported nowhere. Once it exists, its error
+    // box is the hook's report.
+    Guarded(
+        [&] {
+            TApplication application(instance);
+            Guarded([&] {
+                application.Initialize();
+                application.CreateForm(mainForm);
+                application.Run();
+            });
+        },
+        [] {});
     return 0;
 }
 

@@ -93,7 +93,6 @@ void ApplicationTest::anErrorInAHandlerShowsOneBoxCaptionedWithTheTitle()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("Floating point division by zero."));
     QCOMPARE(shown[0].caption, Application->Title());
-    QCOMPARE(shown[0].icon, QMessageBox::Critical);
 }
 
 void ApplicationTest::anyOtherErrorShowsABoxWithoutText()

@@ -165,7 +165,7 @@ void ErrorBoxTest::aClickOnTheMessageLeavesTheKeysToTheBox()
             box->reject();
         }
     });
-    Application->MessageBox(message, "vintrel", QMessageBox::Critical);
+    Application->MessageBox(message, "vintrel");
     QCOMPARE(focusAfterClick, ok);
     QVERIFY(copiedWhole == message);
     QVERIFY2(!copiedPart.isEmpty() && copiedPart.size() < message.size() && message.startsWith(copiedPart),

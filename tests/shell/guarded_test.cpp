@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calc/exceptions.h"
@@ -81,6 +82,34 @@ TEST(Guarded, WithoutAReportGoesToTheHook)
     ExceptionHook = nullptr;
     EXPECT_EQ(Guarded([]() -> int { throw EZeroDivide(); }), 0);
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// What a toolkit calls later: each call is guarded on its own, so a throwing
+// call is reported and the next one runs; the call takes the handler's
+// arguments and no more, which is how a toolkit tells how many it wants.
+TEST(GuardedCallback, ReportsEachThrowingCallToTheHookAndTakesTheHandlersArguments)
+{
+    std::vector<std::string> shown;
+    ExceptionHook = [&] { shown.push_back(CurrentErrorBoxText()); };
+    std::vector<std::string> stored;
+    const auto store = GuardedCallback([&](int row, const std::string& text) {
+        if (text.empty()) {
+            throw EConvertError("'' is not a valid floating point value");
+        }
+        stored.push_back(std::to_string(row) + "=" + text);
+    });
+    store(1, "100");
+    store(2, "");
+    store(3, "0.5");
+    ExceptionHook = nullptr;
+    EXPECT_EQ(stored, (std::vector<std::string>{"1=100", "3=0.5"}));
+    EXPECT_EQ(shown, std::vector<std::string>{"'' is not a valid floating point value."});
+
+    using Store = decltype(store);
+    static_assert(noexcept(store(1, "")));
+    static_assert(std::is_invocable_v<const Store&, int, const char*>);
+    static_assert(!std::is_invocable_v<const Store&, int, const char*, bool>);
+    static_assert(!std::is_invocable_v<const Store&, int>);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/decimal_separator.h"
 #include "shell/turn_count_outcome.h"
+#include "tests/calc/calc_test_support.h"
 
 namespace vintrel {
 namespace {
@@ -15,7 +15,7 @@ struct OutcomeCase {
 
 TEST(TurnCountOutcome, GivesRowSixsTextOrTheErrorBoxs)
 {
-    DecimalSeparator = '.';
+    const testing::ScopedDecimalSeparator point('.');
     const OutcomeCase cases[] = {
         {"the defaults", {"100", "51", "300", "12", "0.5"}, true, "3.92156862745098"},
         {"not a number", {"100", "abc", "300", "12", "0.5"}, false, "'abc' is not a valid floating point value."},

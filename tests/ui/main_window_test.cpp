@@ -414,7 +414,6 @@ void MainWindowTest::aBadValueShowsOneBoxPerClickAndLeavesRowSix()
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(shown[0].caption, Application->Title());
-        QCOMPARE(shown[0].icon, QMessageBox::Critical);
         QCOMPARE(Cell(6), kNotYetCalculated);
         QCOMPARE(Cell(3), QStringLiteral("abc"));
     }

@@ -95,7 +95,13 @@ export async function launchBrowser(language = "en-US", name = browserName) {
       browser: "firefox",
       protocol: "webDriverBiDi",
       executablePath: "/usr/bin/firefox-esr",
-      extraPrefsFirefox: { "intl.locale.requested": language, "intl.accept_languages": language },
+      // A file's page may load no other file, as in a default profile, which
+      // puppeteer's preferences would otherwise allow.
+      extraPrefsFirefox: {
+        "intl.locale.requested": language,
+        "intl.accept_languages": language,
+        "security.fileuri.strict_origin_policy": true,
+      },
       args: [],
     }),
   });

@@ -7,7 +7,7 @@ import { after, test } from "node:test";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { browserName, chromiumOnly, launchBrowser, openPage, serveSite } from "./browsers.mjs";
+import { chromiumOnly, launchBrowser, openPage, serveSite } from "./browsers.mjs";
 
 const closers = [];
 after(async () => {
@@ -179,49 +179,54 @@ for (const missing of ["vintrel-core.wasm", "vintrel-core.js"]) {
     const shown = await page.evaluate(() => ({
       message: document.getElementById("load-failure").textContent,
       formHidden: document.querySelector(".window").hidden,
+      formSeen: document.querySelector(".window").checkVisibility(),
     }));
     assert.match(shown.message, /^Не удалось загрузить Vintrel: ./);
     assert.equal(shown.formHidden, true);
+    assert.equal(shown.formSeen, false);
     await page.close();
   });
 }
 
-// Opened from disk, as a user double-clicks the file. Chromium loads no
-// WebAssembly from a file, and the page says, in its own language, how to
-// serve it; Firefox loads it, and the page works.
-test("opened from a file, the page works or says how to serve it", async () => {
+// Opened from disk, as a user double-clicks the file, in a window of 800 × 700.
+// Neither Chromium nor Firefox in a default profile loads the core from a file,
+// and the page says, in its own language, how to serve it, in the form's place,
+// the first thing in view.
+test("opened from a file, the page says how to serve it where the form was", async () => {
   const page = await (await browserIn("en-US")).newPage();
+  await page.setViewport({ width: 800, height: 700 });
   await page.goto(pathToFileURL(path.join(process.env.VINTREL_WEB_SITE, "vintrel.html")).href);
-  if (browserName === "firefox") {
-    await page.waitForSelector("body.ready");
-    await page.keyboard.press("Enter");
-    const turns = await page.$eval("#table tbody tr:nth-child(6) td:nth-child(2)", (cell) => cell.textContent);
-    assert.equal(turns, "3.92156862745098");
-    assert.equal(await page.$eval("#served-only", (element) => element.hidden), true);
-  } else {
-    await page.waitForSelector("#served-only:not([hidden])", { timeout: 20000 });
-    const shown = await page.evaluate(() => {
-      const message = document.getElementById("served-only");
-      const prose = message.cloneNode(true);
-      prose.querySelectorAll("code").forEach((code) => code.remove());
-      return {
-        ways: [...message.querySelectorAll("li")].map((item) => item.textContent),
-        code: [...message.querySelectorAll("code")].map((code) => code.textContent),
-        latinWords: prose.textContent.match(/[A-Za-z]+/g),
-        seen: message.checkVisibility(),
-        otherFailureHidden: document.getElementById("load-failure").hidden,
-        formHidden: document.querySelector(".window").hidden,
-      };
-    });
-    assert.equal(shown.ways.length, 3);
-    assert.deepEqual(shown.code, ["scripts/run-web", "python3 -m http.server", "http://127.0.0.1:8000/vintrel.html"]);
-    assert.match(shown.ways[2], /zip/);
-    // Russian but for the names of things.
-    assert.deepEqual(new Set(shown.latinWords), new Set(["Vintrel", "WebAssembly", "zip"]));
-    assert.deepEqual(
-      { seen: shown.seen, otherFailureHidden: shown.otherFailureHidden, formHidden: shown.formHidden },
-      { seen: true, otherFailureHidden: true, formHidden: true },
-    );
-  }
+  await page.waitForSelector("#served-only:not([hidden])", { timeout: 20000 });
+  const shown = await page.evaluate(() => {
+    const message = document.getElementById("served-only");
+    const prose = message.cloneNode(true);
+    prose.querySelectorAll("code").forEach((code) => code.remove());
+    const { top, bottom } = message.getBoundingClientRect();
+    return {
+      ways: [...message.querySelectorAll("li")].map((item) => item.textContent),
+      code: [...message.querySelectorAll("code")].map((code) => code.textContent),
+      latinWords: prose.textContent.match(/[A-Za-z]+/g),
+      seen: message.checkVisibility(),
+      otherFailureHidden: document.getElementById("load-failure").hidden,
+      formHidden: document.querySelector(".window").hidden,
+      formSeen: document.querySelector(".window").checkVisibility(),
+      firstOnThePage: top < 40 && bottom <= window.innerHeight,
+    };
+  });
+  assert.equal(shown.ways.length, 3);
+  assert.deepEqual(shown.code, ["scripts/run-web", "python3 -m http.server", "http://127.0.0.1:8000/vintrel.html"]);
+  assert.match(shown.ways[2], /zip/);
+  // Russian but for the names of things.
+  assert.deepEqual(new Set(shown.latinWords), new Set(["Vintrel", "WebAssembly", "zip"]));
+  assert.deepEqual(
+    {
+      seen: shown.seen,
+      otherFailureHidden: shown.otherFailureHidden,
+      formHidden: shown.formHidden,
+      formSeen: shown.formSeen,
+      firstOnThePage: shown.firstOnThePage,
+    },
+    { seen: true, otherFailureHidden: true, formHidden: true, formSeen: false, firstOnThePage: true },
+  );
   await page.close();
 });
