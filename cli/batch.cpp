@@ -7,7 +7,6 @@
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
 #include "calc/str_to_float.h"
-#include "cli/command_line.h"
 #include "cli/csv.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
@@ -106,8 +105,8 @@ private:
         if (fields_.QuoteOpen()) {
             return Failure("A quoted field has no closing quote");
         }
-        if (count != kInputValueCount) {
-            return Failure(std::to_string(kInputValueCount) + " values expected, " + std::to_string(count) + " found");
+        if (count != kInputCount) {
+            return Failure(std::to_string(kInputCount) + " values expected, " + std::to_string(count) + " found");
         }
         return CalculateTurnCountOutcome(fields_.Values());
     }

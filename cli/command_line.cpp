@@ -60,7 +60,7 @@ private:
             throw UsageError("unrecognized option '--" + std::string(option) + "'");
         }
         if (found->kind == Option::Kind::Value) {
-            SetValue(found->row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
+            SetValue(found->input, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
             return false;
         }
         RejectArgument(name, hasArgument);
@@ -102,7 +102,7 @@ private:
         if (found == nullptr) {
             throw UsageError(std::string("invalid option -- '") + option[0] + "'");
         }
-        SetValue(found->row, option.size() > 1 ? option.substr(1) : TakeArgument(std::string("-") + option[0]));
+        SetValue(found->input, option.size() > 1 ? option.substr(1) : TakeArgument(std::string("-") + option[0]));
     }
 
     // The argument after an option that needs one, whatever it looks like.
@@ -114,9 +114,9 @@ private:
         return arguments_[next_++];
     }
 
-    void SetValue(std::size_t row, std::string_view text)
+    void SetValue(std::size_t input, std::string_view text)
     {
-        commandLine_.values[row] = std::string(text);
+        commandLine_.values[input] = std::string(text);
         namedValues_ = true;
     }
 
@@ -139,11 +139,11 @@ private:
         if (namedValues_) {
             throw UsageError("give the values either by position or by name, not both");
         }
-        if (operands_.size() != kInputValueCount) {
+        if (operands_.size() != kInputCount) {
             throw UsageError("five values expected, " + std::to_string(operands_.size()) + " given");
         }
-        for (std::size_t row = 0; row < kInputValueCount; ++row) {
-            commandLine_.values[row] = operands_[row];
+        for (std::size_t input = 0; input < kInputCount; ++input) {
+            commandLine_.values[input] = operands_[input];
         }
     }
 

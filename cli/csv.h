@@ -64,7 +64,7 @@ private:
     bool quoteOpen_ = false;
     InputTexts values_;
     // A quoted field's text, which is not a plain part of the record.
-    std::array<std::string, std::tuple_size_v<InputTexts>> unquoted_;
+    std::array<std::string, kInputCount> unquoted_;
 };
 
 // A space or a tab: what a blank line holds, and what readers may trim off a

@@ -49,12 +49,12 @@ void Complain(std::string_view message)
 
 int RunSingleCommand(const CommandLine& commandLine)
 {
-    std::array<std::string, kInputValueCount> values;
+    std::array<std::string, kInputCount> values;
     InputTexts texts;
     for (const Option& option : kOptions) {
         if (option.kind == Option::Kind::Value) {
-            values[option.row] = commandLine.values[option.row].value_or(DefaultValue(option));
-            texts[option.row] = values[option.row];
+            values[option.input] = commandLine.values[option.input].value_or(DefaultValue(option));
+            texts[option.input] = values[option.input];
         }
     }
     const TurnCountOutcome result = CalculateTurnCountOutcome(texts);

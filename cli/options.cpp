@@ -1,13 +1,13 @@
 #include "cli/options.h"
 
+#include "calc/turn_count.h"
 #include "ui/form_table.h"
 
 namespace vintrel {
 
 std::string DefaultValue(const Option& option)
 {
-    return form_table::Table().Cells(ParameterTable::kValueColumn,
-                                     ParameterTable::kFirstDataRow + static_cast<int>(option.row));
+    return form_table::Table().Cells(ParameterTable::kValueColumn, RowOfInput(option.input));
 }
 
 }  // namespace vintrel

@@ -18,14 +18,14 @@ struct Option {
     std::string_view argument;
     // The help's description; "\n" breaks it into lines.
     std::string_view description;
-    // A value option's row, counted from 0.
-    std::size_t row;
+    // The input a value option gives (calc/turn_count.h).
+    std::size_t input;
 };
 
 constexpr Option ValueOption(std::string_view longName, char shortName, std::string_view argument,
-                             std::string_view description, std::size_t row)
+                             std::string_view description, std::size_t input)
 {
-    return {Option::Kind::Value, longName, shortName, argument, description, row};
+    return {Option::Kind::Value, longName, shortName, argument, description, input};
 }
 
 constexpr Option Flag(Option::Kind kind, std::string_view longName, std::string_view description)
@@ -43,7 +43,7 @@ inline constexpr std::string_view kLocaleDescription = "read and write numbers w
 #endif
 
 // Every option, in the order of the help; the value options in the order of
-// the rows they fill, which is also the order of the operands.
+// their inputs, which is also the order of the operands.
 inline constexpr auto kOptions = std::to_array<Option>({
     ValueOption("frequency", 'f', "F", "operating frequency in kHz", 0),
     ValueOption("area", 'a', "AE", "core cross-section Ae in mm^2", 1),
