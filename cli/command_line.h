@@ -20,6 +20,8 @@ struct CommandLine {
     std::array<std::optional<std::string>, kInputCount> values;
     // Batch mode's input; empty or "-" is standard input.
     std::string batchFile;
+    // Batch mode's field separator as given, or '\0' to choose it from the input.
+    char fieldSeparator = '\0';
 };
 
 // A command line the program cannot follow; the message says why.
