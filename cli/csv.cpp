@@ -12,6 +12,7 @@ constexpr char kQuote = '"';
 void CsvScanner::Start()
 {
     fields_.clear();
+    lastFieldShown_ = false;
     quotedCount_ = 0;
     current_ = {0, 0, kPlain};
     next_ = 0;
@@ -21,6 +22,9 @@ void CsvScanner::Start()
 bool CsvScanner::ReadOn(std::string_view record)
 {
     record_ = record;
+    if (lastFieldShown_) {
+        fields_.pop_back();
+    }
     while (next_ < record_.size()) {
         if (current_.quoted == kPlain) {
             ReadPlain();
@@ -28,35 +32,32 @@ bool CsvScanner::ReadOn(std::string_view record)
             ReadQuoted();
         }
     }
+    // The last field, which the next call may go on with.
+    fields_.push_back({current_.begin, record_.size(), current_.quoted});
+    lastFieldShown_ = true;
     return inQuotes_;
-}
-
-std::string_view CsvScanner::Field(std::size_t index) const
-{
-    const Span& span = index < fields_.size() ? fields_[index] : current_;
-    if (span.quoted != kPlain) {
-        return unquoted_[span.quoted];
-    }
-    const std::size_t end = index < fields_.size() ? span.end : record_.size();
-    return record_.substr(span.begin, end - span.begin);
 }
 
 // The fast path, which most records never leave: one pass over the
 // characters, as the fields are too short for a library search to pay.
 void CsvScanner::ReadPlain()
 {
-    for (; next_ < record_.size(); ++next_) {
-        const char c = record_[next_];
-        if (c == delimiter_) {
-            EndField(next_++);
-            return;
-        }
-        if (c == kQuote && next_ == current_.begin) {
-            ++next_;
+    const char delimiter = delimiter_;
+    std::size_t fieldBegin = current_.begin;
+    for (std::size_t i = next_; i < record_.size(); ++i) {
+        const char c = record_[i];
+        if (c == delimiter) {
+            fields_.push_back({fieldBegin, i, kPlain});
+            fieldBegin = i + 1;
+        } else if (c == kQuote && i == fieldBegin) {
+            current_.begin = fieldBegin;
+            next_ = i + 1;
             StartQuotedField();
             return;
         }
     }
+    current_.begin = fieldBegin;
+    next_ = record_.size();
 }
 
 // A quoted field's text is gathered apart, its doubled quotes undone; the
@@ -101,8 +102,7 @@ void CsvScanner::StartQuotedField()
 
 void CsvScanner::EndField(std::size_t end)
 {
-    current_.end = end;
-    fields_.push_back(current_);
+    fields_.push_back({current_.begin, end, current_.quoted});
     current_ = {end + 1, 0, kPlain};
 }
 

@@ -30,8 +30,13 @@ public:
 
     // The fields of the text read last, their quoting undone, valid until the
     // next call of Start or ReadOn and while that text is.
-    std::size_t FieldCount() const { return fields_.size() + 1; }
-    std::string_view Field(std::size_t index) const;
+    std::size_t FieldCount() const { return fields_.size(); }
+    std::string_view Field(std::size_t index) const
+    {
+        const Span& span = fields_[index];
+        return span.quoted == kPlain ? record_.substr(span.begin, span.end - span.begin)
+                                     : std::string_view(unquoted_[span.quoted]);
+    }
 
     bool QuoteOpen() const { return inQuotes_; }
     char Delimiter() const { return delimiter_; }
@@ -58,9 +63,11 @@ private:
     // reused.
     std::vector<std::string> unquoted_;
     std::size_t quotedCount_ = 0;
+    // The field being read: its end is not known yet.
     Span current_ = {0, 0, kPlain};
+    // Whether fields_ ends with the current field, as far as it was read.
+    bool lastFieldShown_ = false;
     std::size_t next_ = 0;
-    bool fieldStart_ = true;
     bool inQuotes_ = false;
 };
 
