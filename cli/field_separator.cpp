@@ -16,8 +16,8 @@ constexpr std::string_view kFieldSeparators = ",;\t";
 constexpr std::size_t kSampleRecords = 10;
 
 // How well a separator splits the first non-blank records: whether the first
-// has fields enough for a design, how many of them have as many fields as
-// the first, and how many that is.
+// has fields enough for a design, and if so how many of them have as many
+// fields as the first; then how many that is.
 using Fit = std::tuple<bool, std::size_t, std::size_t>;
 
 Fit FitOf(LineReader& reader, char separator)
@@ -36,7 +36,8 @@ Fit FitOf(LineReader& reader, char separator)
         agreeing += scanner.FieldCount() == first ? 1 : 0;
     }
     reader.Rewind();
-    return {first >= kInputCount, agreeing, first};
+    const bool enough = first >= kInputCount;
+    return {enough, enough ? agreeing : 0, first};
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ CASES = [
      ["3.92156862745098", None, None, "5 values expected, 1 found."], {}, []),
     ("an empty row first, semicolons", ";;;;\r\nf;Ae;Bs;U;D\r\n;;;;\r\n100;51;300;12;0.5\r\n", ";",
      [None, "N", None, "3.92156862745098"], {}, []),
+    ("no separator splits five fields: the one splitting most", "100;51;300;12\n100;51,5\n", ";",
+     ["5 values expected, 4 found.", "5 values expected, 2 found."], {}, []),
     ("the separator given", "100:51:300:12:0.5\n", ":", ["3.92156862745098"], {}, ["--separator=:"]),
     ("an empty quoted field", '100,"",300,12,0.5\n', ",", [NOT_A_NUMBER % ""], {}, []),
     ("the decimal comma inside quotes", '"100";"51";"300";"12";"0,5"\n100;51;300;12;"1,5,"\n', ";",
