@@ -15,7 +15,13 @@ namespace vintrel {
 
 namespace detail {
 
-enum InputRow { kFrequencyRow = 1, kCoreAreaRow, kFluxDensityRow, kSupplyVoltageRow, kDutyFactorRow };
+enum InputRow {
+    kFrequencyRow = ParameterTable::kFirstDataRow,
+    kCoreAreaRow,
+    kFluxDensityRow,
+    kSupplyVoltageRow,
+    kDutyFactorRow
+};
 
 // The extended values nearest to 0.000001 and 0.001: the converted text is
 // scaled before it is ever rounded to double.
@@ -76,7 +82,7 @@ double TurnCount(const TurnInputs& in)
 template <class Ext>
 NumberText TurnCountText(const InputTexts& texts)
 {
-    const auto textOf = [&](int row) { return texts[static_cast<std::size_t>(row - detail::kFrequencyRow)]; };
+    const auto textOf = [&](int row) { return texts[InputOfRow(row)]; };
     return FloatToText<Ext>(TurnCount<Ext>(detail::ReadRows<Ext>(textOf)));
 }
 

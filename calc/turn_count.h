@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "calc/extended.h"
@@ -18,8 +19,16 @@ struct TurnInputs {
     double dutyFactor;
 };
 
-// The value texts of rows 1 to 5, in row order.
-using InputTexts = std::array<std::string_view, 5>;
+// The calculation's inputs are the rows before the turn count's. Where a
+// front end holds them apart from the table, an input is counted from 0:
+// row 1 is input 0.
+inline constexpr std::size_t kInputCount = ParameterTable::kTurnCountRow - ParameterTable::kFirstDataRow;
+
+constexpr std::size_t InputOfRow(int row) { return static_cast<std::size_t>(row - ParameterTable::kFirstDataRow); }
+constexpr int RowOfInput(std::size_t input) { return ParameterTable::kFirstDataRow + static_cast<int>(input); }
+
+// The value texts of rows 1 to 5, by input.
+using InputTexts = std::array<std::string_view, kInputCount>;
 
 // Each operation runs over the program's Extended unless a caller names the
 // other backend, as the tests holding both to the same bits do.

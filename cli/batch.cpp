@@ -7,38 +7,22 @@
 #include "calc/decimal_separator.h"
 #include "calc/exceptions.h"
 #include "calc/str_to_float.h"
-#include "cli/command_line.h"
-#include "cli/csv.h"
-#include "cli/line_reader.h"
+#include "cli/field_separator.h"
+#include "cli/input_columns.h"
+#include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/records.h"
 #include "shell/error_text.h"
 #include "shell/turn_count_outcome.h"
 
 namespace vintrel {
 namespace {
 
-constexpr std::string_view kFieldSeparators = ",;\t";
 constexpr std::string_view kTurnCountColumn = "N";
-
-bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
-
-// The separators the first line may use are those the decimal separator
-// leaves free; finding only the decimal separator there is a conflict.
-char ChooseFieldSeparator(std::string_view firstLine, char decimalSeparator)
-{
-    std::string candidates(kFieldSeparators);
-    std::erase(candidates, decimalSeparator);
-    const std::size_t at = QuoteTracker(candidates).FindDelimiter(firstLine);
-    if (at != std::string_view::npos) {
-        return firstLine[at];
-    }
-    if (kFieldSeparators.find(decimalSeparator) != std::string_view::npos &&
-        QuoteTracker({&decimalSeparator, 1}).FindDelimiter(firstLine) != std::string_view::npos) {
-        throw BatchError(std::string("'") + decimalSeparator +
-                         "' is the decimal separator and cannot also separate the fields");
-    }
-    return candidates.front();
-}
+// How much of a failure's text standard error shows, from its start and
+// from its end: the whole of it stays in the output.
+constexpr std::size_t kExcerptHead = 120;
+constexpr std::size_t kExcerptTail = 60;
 
 bool IsNumber(std::string_view field)
 {
@@ -50,66 +34,84 @@ bool IsNumber(std::string_view field)
     return true;
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A long text cut in its middle, between UTF-8 characters.
+std::string Excerpt(std::string_view text)
+{
+    if (text.size() <= kExcerptHead + kExcerptTail + 3) {
+        return std::string(text);
+    }
+    std::size_t head = kExcerptHead;
+    while (head > 0 && IsContinuationByte(text[head])) {
+        --head;
+    }
+    std::size_t tail = text.size() - kExcerptTail;
+    while (tail < text.size() && IsContinuationByte(text[tail])) {
+        ++tail;
+    }
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(tail));
+}
+
 TurnCountOutcome Failure(std::string_view message) { return {false, {}, ErrorBoxText(message)}; }
 
 class Batch {
 public:
-    Batch(LineReader& reader, std::FILE* output) : reader_(reader), output_(output) {}
+    Batch(LineReader& reader, std::FILE* output, char fieldSeparator)
+        : reader_(reader), output_(output), scanner_(fieldSeparator)
+    {}
 
     void Take(InputLine& line)
     {
-        if (IsBlankLine(line.text)) {
+        const std::uint64_t lineNumber = reader_.LineNumber();
+        ReadRecord(reader_, line, scanner_);
+        if (IsBlankRecord(scanner_)) {
             WriteRecord(line);
             return;
         }
-        const std::uint64_t lineNumber = reader_.LineNumber();
-        const bool first = fieldSeparator_ == '\0';
-        if (first) {
-            fieldSeparator_ = ChooseFieldSeparator(line.text, DecimalSeparator);
-        }
-        const std::size_t count = SplitRecord(line);
-        if (first && !fields_.QuoteOpen() && IsHeader(count)) {
+        const bool first = !seenRecord_;
+        seenRecord_ = true;
+        if (first && !scanner_.QuoteOpen() && IsHeader()) {
             WriteRecord(line, kTurnCountColumn);
             return;
         }
-        const TurnCountOutcome result = Calculate(count);
+        const TurnCountOutcome result = Calculate();
         Count(result, lineNumber);
         WriteRecord(line, result.Text());
     }
 
+    void Write(std::string_view text) { output_.Append(text); }
+    // Throws WriteError.
+    void Finish() { output_.Flush(); }
+
     const BatchSummary& Summary() const { return summary_; }
 
 private:
-    // Splits the record that starts with `line`, joining the lines that a
-    // quoted field's line breaks run over. Most lines hold no quote, and so
-    // end their record.
-    std::size_t SplitRecord(InputLine& line)
+    // A header names the five columns, or has no number among its first five
+    // fields.
+    bool IsHeader()
     {
-        if (line.text.find('"') != std::string_view::npos) {
-            QuoteTracker tracker({&fieldSeparator_, 1});
-            while (tracker.EndsInsideQuotes(line.text) && reader_.Extend(line)) {
+        if (columns_.TakeNames(scanner_)) {
+            return true;
+        }
+        for (std::size_t i = 0; i < std::min(scanner_.FieldCount(), kInputCount); ++i) {
+            if (IsNumber(scanner_.Field(i))) {
+                return false;
             }
         }
-        return fields_.Split(line.text, fieldSeparator_);
+        return true;
     }
 
-    // A header's fields beyond the fifth are not looked at.
-    bool IsHeader(std::size_t count) const
+    TurnCountOutcome Calculate() const
     {
-        const InputTexts& values = fields_.Values();
-        return std::none_of(values.begin(),
-                            values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size())), IsNumber);
-    }
-
-    TurnCountOutcome Calculate(std::size_t count) const
-    {
-        if (fields_.QuoteOpen()) {
+        if (scanner_.QuoteOpen()) {
             return Failure("A quoted field has no closing quote");
         }
-        if (count != kInputValueCount) {
-            return Failure(std::to_string(kInputValueCount) + " values expected, " + std::to_string(count) + " found");
+        const std::size_t found = columns_.Found(scanner_);
+        if (found != kInputCount) {
+            return Failure(ValueCountMessage(found));
         }
-        return CalculateTurnCountOutcome(fields_.Values());
+        return CalculateTurnCountOutcome(columns_.Values(scanner_));
     }
 
     void Count(const TurnCountOutcome& result, std::uint64_t lineNumber)
@@ -120,7 +122,7 @@ private:
         }
         ++summary_.failed;
         if (summary_.namedFailures.size() < kNamedFailureLimit) {
-            summary_.namedFailures.push_back("line " + std::to_string(lineNumber) + ": " + result.error);
+            summary_.namedFailures.push_back("line " + std::to_string(lineNumber) + ": " + Excerpt(result.error));
         }
     }
 
@@ -132,11 +134,12 @@ private:
         if (field) {
             // A quote left open at the end of the input is closed, so that
             // the new field stays a field of its own.
-            if (fields_.QuoteOpen()) {
+            if (scanner_.QuoteOpen()) {
                 output_.Append("\"");
             }
-            output_.Append({&fieldSeparator_, 1});
-            if (NeedsQuotes(*field, fieldSeparator_)) {
+            const char separator = scanner_.Delimiter();
+            output_.Append({&separator, 1});
+            if (NeedsQuotes(*field, separator)) {
                 output_.Append(Quoted(*field));
             } else {
                 output_.Append(*field);
@@ -150,22 +153,33 @@ private:
 
     LineReader& reader_;
     OutputBuffer output_;
-    char fieldSeparator_ = '\0';
-    CsvFields fields_;
+    CsvScanner scanner_;
+    InputColumns columns_;
+    bool seenRecord_ = false;
     std::string_view lineEnd_ = "\n";
     BatchSummary summary_;
 };
 
 }  // namespace
 
-BatchSummary RunBatch(std::FILE* input, std::FILE* output)
+BatchSummary RunBatch(std::FILE* input, std::FILE* output, char fieldSeparator)
 {
     LineReader reader(input);
-    Batch batch(reader, output);
+    const bool byteOrderMark = reader.TakeByteOrderMark();
+    if (fieldSeparator == '\0') {
+        fieldSeparator = ChooseFieldSeparator(reader, DecimalSeparator);
+    } else {
+        CheckFieldSeparator(fieldSeparator, DecimalSeparator);
+    }
+    Batch batch(reader, output, fieldSeparator);
+    if (byteOrderMark) {
+        batch.Write(kByteOrderMark);
+    }
     InputLine line;
     while (reader.Next(line)) {
         batch.Take(line);
     }
+    batch.Finish();
     return batch.Summary();
 }
 

@@ -40,8 +40,8 @@ public:
                 if (TakeLongOption(argument.substr(2))) {
                     return commandLine_;
                 }
-            } else {
-                TakeShortOption(argument.substr(1));
+            } else if (TakeShortOptions(argument.substr(1))) {
+                return commandLine_;
             }
         }
         Conclude();
@@ -59,12 +59,21 @@ private:
         if (found == nullptr) {
             throw UsageError("unrecognized option '--" + std::string(option) + "'");
         }
-        if (found->kind == Option::Kind::Value) {
-            SetValue(found->row, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
+        if (!found->argument.empty()) {
+            TakeWithArgument(*found, hasArgument ? option.substr(equals + 1) : TakeArgument("--" + std::string(name)));
             return false;
         }
         RejectArgument(name, hasArgument);
         return TakeFlag(found->kind);
+    }
+
+    void TakeWithArgument(const Option& option, std::string_view argument)
+    {
+        if (option.kind == Option::Kind::Value) {
+            SetValue(option.input, argument);
+        } else {
+            SetSeparator(argument);
+        }
     }
 
     bool TakeFlag(Option::Kind kind)
@@ -83,6 +92,7 @@ private:
             batch_ = true;
             return false;
         case Option::Kind::Value:
+        case Option::Kind::Separator:
             break;
         }
         return false;
@@ -95,14 +105,20 @@ private:
         }
     }
 
-    // Only the value options have a short name.
-    void TakeShortOption(std::string_view option)
+    // "-hx" is "-h -x"; an option that takes an argument takes the rest, or
+    // the next argument. True when an option settles the command line.
+    bool TakeShortOptions(std::string_view options)
     {
-        const Option* const found = FindOption([&](const Option& o) { return o.shortName == option[0]; });
+        const Option* const found = FindOption([&](const Option& o) { return o.shortName == options[0]; });
         if (found == nullptr) {
-            throw UsageError(std::string("invalid option -- '") + option[0] + "'");
+            throw UsageError(std::string("invalid option -- '") + options[0] + "'");
         }
-        SetValue(found->row, option.size() > 1 ? option.substr(1) : TakeArgument(std::string("-") + option[0]));
+        if (!found->argument.empty()) {
+            TakeWithArgument(*found,
+                             options.size() > 1 ? options.substr(1) : TakeArgument(std::string("-") + options[0]));
+            return false;
+        }
+        return TakeFlag(found->kind) || (options.size() > 1 && TakeShortOptions(options.substr(1)));
     }
 
     // The argument after an option that needs one, whatever it looks like.
@@ -114,14 +130,26 @@ private:
         return arguments_[next_++];
     }
 
-    void SetValue(std::size_t row, std::string_view text)
+    // One character that can stand between fields: not a quote, not a line break.
+    void SetSeparator(std::string_view text)
     {
-        commandLine_.values[row] = std::string(text);
+        if (text.size() != 1 || text == "\"" || text == "\n" || text == "\r") {
+            throw UsageError("the separator must be one character other than '\"' and a line break");
+        }
+        commandLine_.fieldSeparator = text[0];
+    }
+
+    void SetValue(std::size_t input, std::string_view text)
+    {
+        commandLine_.values[input] = std::string(text);
         namedValues_ = true;
     }
 
     void Conclude()
     {
+        if (commandLine_.fieldSeparator != '\0' && !batch_) {
+            throw UsageError("--separator is for --batch");
+        }
         if (batch_) {
             if (namedValues_) {
                 throw UsageError("--batch reads every value from its input");
@@ -139,11 +167,11 @@ private:
         if (namedValues_) {
             throw UsageError("give the values either by position or by name, not both");
         }
-        if (operands_.size() != kInputValueCount) {
-            throw UsageError("five values expected, " + std::to_string(operands_.size()) + " given");
+        if (operands_.size() != kInputCount) {
+            throw UsageError(ValueCountMessage(operands_.size()));
         }
-        for (std::size_t row = 0; row < kInputValueCount; ++row) {
-            commandLine_.values[row] = operands_[row];
+        for (std::size_t input = 0; input < kInputCount; ++input) {
+            commandLine_.values[input] = operands_[input];
         }
     }
 

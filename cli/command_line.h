@@ -4,13 +4,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 #include "calc/turn_count.h"
 
 namespace vintrel {
-
-inline constexpr std::size_t kInputValueCount = std::tuple_size_v<InputTexts>;
 
 // What the command line asks for.
 struct CommandLine {
@@ -19,10 +16,12 @@ struct CommandLine {
     Action action = Action::Single;
     // Read and write numbers with the decimal separator of the user's regional settings.
     bool regionalSeparator = false;
-    // The value texts given for rows 1 to 5; a row not given keeps its default.
-    std::array<std::optional<std::string>, kInputValueCount> values;
+    // The value texts given, by input; one not given keeps its default.
+    std::array<std::optional<std::string>, kInputCount> values;
     // Batch mode's input; empty or "-" is standard input.
     std::string batchFile;
+    // Batch mode's field separator as given, or '\0' to choose it from the input.
+    char fieldSeparator = '\0';
 };
 
 // A command line the program cannot follow; the message says why.

@@ -9,102 +9,101 @@ constexpr char kQuote = '"';
 
 }  // namespace
 
-// One pass over the characters: the fields are short, so a library search per
-// field costs more.
-std::size_t QuoteTracker::FindDelimiter(std::string_view text)
+void CsvScanner::Start()
 {
-    for (; next_ < text.size(); ++next_) {
-        const char c = text[next_];
-        if (quoted_) {
-            if (c == kQuote) {
-                const bool doubled = next_ + 1 < text.size() && text[next_ + 1] == kQuote;
-                next_ += doubled ? 1 : 0;
-                quoted_ = doubled;
-            }
-        } else if (IsDelimiter(c)) {
-            fieldStart_ = true;
-            return next_++;
+    fields_.clear();
+    lastFieldShown_ = false;
+    quotedCount_ = 0;
+    current_ = {0, 0, kPlain};
+    next_ = 0;
+    inQuotes_ = false;
+}
+
+bool CsvScanner::ReadOn(std::string_view record)
+{
+    record_ = record;
+    if (lastFieldShown_) {
+        fields_.pop_back();
+    }
+    while (next_ < record_.size()) {
+        if (current_.quoted == kPlain) {
+            ReadPlain();
         } else {
-            quoted_ = c == kQuote && fieldStart_;
-            fieldStart_ = false;
+            ReadQuoted();
         }
     }
-    return std::string_view::npos;
+    // The last field, which the next call may go on with.
+    fields_.push_back({current_.begin, record_.size(), current_.quoted});
+    lastFieldShown_ = true;
+    return inQuotes_;
 }
 
-bool QuoteTracker::EndsInsideQuotes(std::string_view text)
+// The fast path, which most records never leave: one pass over the
+// characters, as the fields are too short for a library search to pay.
+void CsvScanner::ReadPlain()
 {
-    while (FindDelimiter(text) != std::string_view::npos) {
+    const char delimiter = delimiter_;
+    std::size_t fieldBegin = current_.begin;
+    for (std::size_t i = next_; i < record_.size(); ++i) {
+        const char c = record_[i];
+        if (c == delimiter) {
+            fields_.push_back({fieldBegin, i, kPlain});
+            fieldBegin = i + 1;
+        } else if (c == kQuote && i == fieldBegin) {
+            current_.begin = fieldBegin;
+            next_ = i + 1;
+            StartQuotedField();
+            return;
+        }
     }
-    return quoted_;
+    current_.begin = fieldBegin;
+    next_ = record_.size();
 }
 
-std::size_t CsvFields::Split(std::string_view record, char delimiter)
+// A quoted field's text is gathered apart, its doubled quotes undone; the
+// stretches between quotes are copied whole.
+void CsvScanner::ReadQuoted()
 {
-    return record.find(kQuote) == std::string_view::npos ? SplitPlain(record, delimiter)
-                                                         : SplitQuoted(record, delimiter);
-}
-
-// The common case, a record without quotes, in one tight loop.
-std::size_t CsvFields::SplitPlain(std::string_view record, char delimiter)
-{
-    quoteOpen_ = false;
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] == delimiter) {
-            if (count < values_.size()) {
-                values_[count] = record.substr(start, i - start);
+    std::string& text = unquoted_[current_.quoted];
+    while (next_ < record_.size()) {
+        if (!inQuotes_) {
+            const char c = record_[next_++];
+            if (c == delimiter_) {
+                EndField(next_ - 1);
+                return;
             }
-            ++count;
-            start = i + 1;
+            text += c;
+            continue;
         }
-    }
-    if (count < values_.size()) {
-        values_[count] = record.substr(start);
-    }
-    return count + 1;
-}
-
-std::size_t CsvFields::SplitQuoted(std::string_view record, char delimiter)
-{
-    QuoteTracker tracker({&delimiter, 1});
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = tracker.FindDelimiter(record);
-        const std::size_t end = at == std::string_view::npos ? record.size() : at;
-        if (count < values_.size()) {
-            values_[count] = Unquoted(record.substr(start, end - start), count);
+        const std::size_t quote = std::min(record_.find(kQuote, next_), record_.size());
+        text.append(record_, next_, quote - next_);
+        next_ = quote;
+        if (quote == record_.size()) {
+            return;
         }
-        ++count;
-        if (at == std::string_view::npos) {
-            quoteOpen_ = tracker.Quoted();
-            return count;
+        const bool doubled = quote + 1 < record_.size() && record_[quote + 1] == kQuote;
+        if (doubled) {
+            text += kQuote;
         }
-        start = at + 1;
+        inQuotes_ = doubled;
+        next_ += doubled ? 2 : 1;
     }
 }
 
-// After the closing quote, the rest is taken as it stands.
-std::string_view CsvFields::Unquoted(std::string_view field, std::size_t index)
+void CsvScanner::StartQuotedField()
 {
-    if (field.empty() || field.front() != kQuote) {
-        return field;
+    if (quotedCount_ == unquoted_.size()) {
+        unquoted_.emplace_back();
     }
-    std::string& text = unquoted_[index];
-    text.clear();
-    std::size_t next = 1;
-    for (;;) {
-        const std::size_t quote = std::min(field.find(kQuote, next), field.size());
-        text += field.substr(next, quote - next);
-        if (quote + 1 >= field.size() || field[quote + 1] != kQuote) {
-            text += field.substr(std::min(quote + 1, field.size()));
-            return text;
-        }
-        text += kQuote;
-        next = quote + 2;
-    }
+    unquoted_[quotedCount_].clear();
+    current_.quoted = quotedCount_++;
+    inQuotes_ = true;
+}
+
+void CsvScanner::EndField(std::size_t end)
+{
+    fields_.push_back({current_.begin, end, current_.quoted});
+    current_ = {end + 1, 0, kPlain};
 }
 
 bool NeedsQuotes(std::string_view field, char delimiter)

@@ -1,70 +1,74 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "calc/turn_count.h"
+#include <vector>
 
 namespace vintrel {
 
-// Where a record's quotes stand, read as RFC 4180 has them and as
+// Splits a record into its fields, read as RFC 4180 has them and as
 // spreadsheets and Python's csv module read them: a field that starts with
 // '"' is quoted and may hold delimiters and line breaks; inside it '""' is a
-// quote and a lone '"' closes it. A quote anywhere else is an ordinary
-// character.
-class QuoteTracker {
+// quote and a lone '"' closes it, after which the rest of the field is taken
+// as it stands. A quote anywhere else is an ordinary character.
+//
+// A record may be read in parts: ReadOn goes on from where it stopped, in a
+// text that begins with the one read before, so that each character is read
+// once however many lines a quoted field runs over.
+class CsvScanner {
 public:
-    // `delimiters`: the one delimiter, or, while it is not known, those it may be.
-    explicit QuoteTracker(std::string_view delimiters) : delimiters_(delimiters) {}
+    explicit CsvScanner(char delimiter) : delimiter_(delimiter) {}
 
-    // The position of the next delimiter outside quotes, or npos at the end.
-    // Each call reads on from where the last one stopped, in the same text or
-    // one that begins with it and goes on further.
-    std::size_t FindDelimiter(std::string_view text);
+    // Forgets the record read so far.
+    void Start();
 
-    // Whether the text read so far ends inside a quoted field.
-    bool Quoted() const { return quoted_; }
+    // Reads `record`, the record's text so far, from where the last call
+    // stopped; true when it ends inside a quoted field, so that the record
+    // goes on.
+    bool ReadOn(std::string_view record);
 
-    // Reads on to the end of `text`, as FindDelimiter does; whether it ends
-    // inside a quoted field, so that its record goes on on the next line.
-    bool EndsInsideQuotes(std::string_view text);
-
-private:
-    bool IsDelimiter(char c) const
+    // The fields of the text read last, their quoting undone, valid until the
+    // next call of Start or ReadOn and while that text is.
+    std::size_t FieldCount() const { return fields_.size(); }
+    std::string_view Field(std::size_t index) const
     {
-        return delimiters_.size() == 1 ? c == delimiters_[0] : delimiters_.find(c) != std::string_view::npos;
+        const Span& span = fields_[index];
+        return span.quoted == kPlain ? record_.substr(span.begin, span.end - span.begin)
+                                     : std::string_view(unquoted_[span.quoted]);
     }
 
-    std::string_view delimiters_;
-    std::size_t next_ = 0;
-    bool quoted_ = false;
-    bool fieldStart_ = true;
-};
-
-// The fields of one record, split at a delimiter, their quoting undone.
-class CsvFields {
-public:
-    // Splits `record` at `delimiter` and gives how many fields it has; the
-    // first five are kept in Values(), valid while `record` and this object
-    // are. Those beyond are counted, not kept.
-    std::size_t Split(std::string_view record, char delimiter);
-
-    const InputTexts& Values() const { return values_; }
-    // Whether the record ended inside a quoted field.
-    bool QuoteOpen() const { return quoteOpen_; }
+    bool QuoteOpen() const { return inQuotes_; }
+    char Delimiter() const { return delimiter_; }
 
 private:
-    std::size_t SplitPlain(std::string_view record, char delimiter);
-    std::size_t SplitQuoted(std::string_view record, char delimiter);
-    // The text of field `index` from how it is written.
-    std::string_view Unquoted(std::string_view field, std::size_t index);
+    // A field as offsets into the record, or, when quoted, the index of its
+    // text in `unquoted_`.
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t quoted;
+    };
+    static constexpr std::size_t kPlain = static_cast<std::size_t>(-1);
 
-    bool quoteOpen_ = false;
-    InputTexts values_;
-    // A quoted field's text, which is not a plain part of the record.
-    std::array<std::string, std::tuple_size_v<InputTexts>> unquoted_;
+    void ReadPlain();
+    void ReadQuoted();
+    void StartQuotedField();
+    void EndField(std::size_t end);
+
+    char delimiter_;
+    std::string_view record_;
+    std::vector<Span> fields_;
+    // The texts of quoted fields; kept between records so that their memory is
+    // reused.
+    std::vector<std::string> unquoted_;
+    std::size_t quotedCount_ = 0;
+    // The field being read: its end is not known yet.
+    Span current_ = {0, 0, kPlain};
+    // Whether fields_ ends with the current field, as far as it was read.
+    bool lastFieldShown_ = false;
+    std::size_t next_ = 0;
+    bool inQuotes_ = false;
 };
 
 // A space or a tab: what a blank line holds, and what readers may trim off a

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace vintrel {
 namespace {
@@ -46,13 +47,41 @@ bool LineReader::ReadThrough(InputLine& line)
     }
 }
 
+bool LineReader::TakeByteOrderMark()
+{
+    while (end_ < kByteOrderMark.size() && !atEnd_) {
+        Refill();
+    }
+    if (!std::string_view(buffer_.data(), end_).starts_with(kByteOrderMark)) {
+        return false;
+    }
+    start_ = next_ = kByteOrderMark.size();
+    return true;
+}
+
+void LineReader::Hold()
+{
+    holding_ = true;
+    held_ = next_;
+    heldLineNumber_ = lineNumber_;
+}
+
+void LineReader::Rewind()
+{
+    holding_ = false;
+    start_ = next_ = held_;
+    lineNumber_ = heldLineNumber_;
+}
+
 void LineReader::Refill()
 {
-    if (start_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
-        next_ -= start_;
-        end_ -= start_;
-        start_ = 0;
+    const std::size_t kept = holding_ ? held_ : start_;
+    if (kept > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + kept, end_ - kept);
+        start_ -= kept;
+        next_ -= kept;
+        end_ -= kept;
+        held_ -= holding_ ? kept : 0;
     }
     if (end_ == buffer_.size()) {
         buffer_.resize(buffer_.size() * 2);

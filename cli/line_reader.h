@@ -8,6 +8,9 @@
 
 namespace vintrel {
 
+// What Excel's "CSV UTF-8" writes before the first line.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The input could not be read; the message is the system's reason.
 class ReadError : public std::runtime_error {
 public:
@@ -40,10 +43,20 @@ public:
     // The number of the line given last, counted from 1.
     std::uint64_t LineNumber() const { return lineNumber_; }
 
+    // Reads past a UTF-8 byte-order mark at the start of the input; whether
+    // there was one. Call it before the first line.
+    bool TakeByteOrderMark();
+
+    // Hold keeps the lines from the next one on in the buffer, so that Rewind
+    // can give them again: for a look at the first records before reading.
+    void Hold();
+    void Rewind();
+
 private:
     // Reads from `next_` through the next line end; the line runs from `start_`.
     bool ReadThrough(InputLine& line);
-    // Moves the current line to the front and reads more behind it.
+    // Moves the current line, or the held ones, to the front and reads more
+    // behind.
     void Refill();
 
     std::FILE* input_;
@@ -53,6 +66,9 @@ private:
     std::size_t end_ = 0;
     bool atEnd_ = false;
     std::uint64_t lineNumber_ = 0;
+    bool holding_ = false;
+    std::size_t held_ = 0;
+    std::uint64_t heldLineNumber_ = 0;
 };
 
 }  // namespace vintrel

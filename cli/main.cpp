@@ -8,6 +8,7 @@
 // of a stream.
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -26,6 +27,7 @@
 #include "cli/help_text.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "cli/output_buffer.h"
 #include "cli/regional_separator.h"
 #include "shell/turn_count_outcome.h"
 
@@ -49,12 +51,12 @@ void Complain(std::string_view message)
 
 int RunSingleCommand(const CommandLine& commandLine)
 {
-    std::array<std::string, kInputValueCount> values;
+    std::array<std::string, kInputCount> values;
     InputTexts texts;
     for (const Option& option : kOptions) {
         if (option.kind == Option::Kind::Value) {
-            values[option.row] = commandLine.values[option.row].value_or(DefaultValue(option));
-            texts[option.row] = values[option.row];
+            values[option.input] = commandLine.values[option.input].value_or(DefaultValue(option));
+            texts[option.input] = values[option.input];
         }
     }
     const TurnCountOutcome result = CalculateTurnCountOutcome(texts);
@@ -72,7 +74,7 @@ struct FileCloser {
 };
 
 // "-" is standard input; a failure names the file with the system's reason.
-BatchSummary RunBatchOn(const std::string& path)
+BatchSummary RunBatchOn(const std::string& path, char fieldSeparator)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "standard input" : "'" + path + "'";
@@ -84,15 +86,15 @@ BatchSummary RunBatchOn(const std::string& path)
         }
     }
     try {
-        return RunBatch(standardInput ? stdin : file.get(), stdout);
+        return RunBatch(standardInput ? stdin : file.get(), stdout, fieldSeparator);
     } catch (const ReadError& error) {
         throw BatchError("cannot read " + name + ": " + error.what());
     }
 }
 
-int RunBatchCommand(const std::string& path)
+int RunBatchCommand(const CommandLine& commandLine)
 {
-    const BatchSummary summary = RunBatchOn(path);
+    const BatchSummary summary = RunBatchOn(commandLine.batchFile, commandLine.fieldSeparator);
     if (summary.failed == 0) {
         return kExitComputed;
     }
@@ -102,8 +104,9 @@ int RunBatchCommand(const std::string& path)
     for (const std::string& failure : summary.namedFailures) {
         Complain(failure);
     }
-    Complain(std::to_string(summary.failed) + " of " + std::to_string(summary.computed + summary.failed) +
-             " lines failed");
+    const std::uint64_t records = summary.computed + summary.failed;
+    Complain(std::to_string(summary.failed) + " of " + std::to_string(records) + (records == 1 ? " line" : " lines") +
+             " failed");
     return kExitFailed;
 }
 
@@ -124,7 +127,7 @@ int Run(int argc, char** argv)
     if (commandLine.regionalSeparator) {
         DecimalSeparator = RegionalDecimalSeparator();
     }
-    return commandLine.action == CommandLine::Action::Batch ? RunBatchCommand(commandLine.batchFile)
+    return commandLine.action == CommandLine::Action::Batch ? RunBatchCommand(commandLine)
                                                             : RunSingleCommand(commandLine);
 }
 
@@ -151,12 +154,15 @@ int main(int argc, char** argv)
         Complain(error.what());
         Write(stderr, UsageText());
         return kExitTrouble;
+    } catch (const WriteError& error) {
+        Complain(std::string("write error: ") + error.what());
+        return kExitTrouble;
     } catch (const std::exception& error) {
         Complain(error.what());
     }
     // Output that never arrived is no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain("write error");
+        Complain(std::string("write error: ") + std::strerror(errno));
         return kExitTrouble;
     }
     return exitCode;

@@ -73,11 +73,12 @@ function newEditor(name) {
 // The table over the core's form: the view the form calls back
 // (web/web_form.h), the one editor it moves from row to row, and the form.
 function createTable(core, caption) {
-  const rows = tableElement.tBodies[0].rows;
+  // Numbered as the core numbers them: the title row is row 0.
+  const rows = tableElement.rows;
   const table = {
     // An editor out of the table holds the text until the first move.
     editor: newEditor(""),
-    valueCell: (row) => rows[row - 1].cells[valueColumn],
+    valueCell: (row) => rows[row].cells[valueColumn],
     showValue(row) {
       table.valueCell(row).textContent = table.form.cells(valueColumn, row);
     },
@@ -144,9 +145,9 @@ function fillTable(table, data) {
   for (let column = 0; column < headers.length; ++column) {
     headers[column].textContent = form.cells(column, 0);
   }
-  const rows = tableElement.tBodies[0].rows;
-  for (let row = 1; row <= rows.length; ++row) {
-    rows[row - 1].cells[0].textContent = form.cells(0, row);
+  const rows = tableElement.rows;
+  for (let row = 1; row < rows.length; ++row) {
+    rows[row].cells[0].textContent = form.cells(0, row);
     table.showValue(row);
   }
   moveEditor(table, form.currentRow());

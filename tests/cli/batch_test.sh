@@ -20,7 +20,8 @@ printf '%s\n' '100,abc,300,12,0.5' '   ' '0,51,300,12,0.5' '100,51,300,12' '100,
     '1.5, 51 ,300,12,0.5' >>"$tmp/mixed.csv"
 printf '100,51,300,12,-0' >>"$tmp/mixed.csv"
 # The CRLF line keeps its line end; the last line, which has none, gets the
-# one before it. An error text holding the comma is quoted.
+# one before it. An error text holding the comma is quoted; an empty sixth
+# field, as Excel writes one, is kept.
 {
     printf '%s\n' 'f (kHz),Ae (mm2),Bs (mT),U (V),D,N' '100,51,300,12,0.5,3.92156862745098' ''
     printf '20,25,400,12,0.25,15\r\n'
@@ -29,7 +30,7 @@ printf '100,51,300,12,-0' >>"$tmp/mixed.csv"
    
 0,51,300,12,0.5,Floating point division by zero.
 100,51,300,12,"5 values expected, 4 found."
-100,51,300,12,0.5,,"5 values expected, 6 found."
+100,51,300,12,0.5,,3.92156862745098
 1.5, 51 ,300,12,0.5,261.437908496732
 100,51,300,12,-0,0
 END
@@ -37,8 +38,7 @@ END
 mixed_errors="vintrel-turns: line 5: 'abc' is not a valid floating point value.
 vintrel-turns: line 7: Floating point division by zero.
 vintrel-turns: line 8: 5 values expected, 4 found.
-vintrel-turns: line 9: 5 values expected, 6 found.
-vintrel-turns: 4 of 8 lines failed"
+vintrel-turns: 3 of 8 lines failed"
 code=0
 "${program[@]}" --batch "$tmp/mixed.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
 check "file with good, bad, blank and header lines" 1 "$tmp/mixed.expected" "$mixed_errors"
@@ -85,7 +85,33 @@ printf '100,51,300,12,"0.5",A quoted field has no closing quote.\n' >"$tmp/open.
 code=0
 "${program[@]}" --batch "$tmp/open.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
 check "an open quote" 1 "$tmp/open.expected" "vintrel-turns: line 1: A quoted field has no closing quote.
-vintrel-turns: 1 of 1 lines failed"
+vintrel-turns: 1 of 1 line failed"
+
+# A sheet's empty rows, written with its separator, pass as blank lines; a
+# byte-order mark is read past and written again before the output.
+printf '\xEF\xBB\xBFf;Ae;Bs;U;D\r\n;;;;\r\n100;51;300;12;0.5\r\n"";;"";;\r\n' >"$tmp/sheet.csv"
+printf '\xEF\xBB\xBFf;Ae;Bs;U;D;N\r\n;;;;\r\n100;51;300;12;0.5;3.92156862745098\r\n"";;"";;\r\n' >"$tmp/sheet.expected"
+code=0
+"${program[@]}" --batch "$tmp/sheet.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "empty rows and a byte-order mark" 0 "$tmp/sheet.expected" ""
+
+# --separator is taken as given, over what the input looks like.
+printf 'f|Ae|Bs|U|D|a,b,c,d,e\n100|51|300|12|0.5|1,2,3,4,5\n' >"$tmp/bars.csv"
+printf 'f|Ae|Bs|U|D|a,b,c,d,e|N\n100|51|300|12|0.5|1,2,3,4,5|3.92156862745098\n' >"$tmp/bars.expected"
+code=0
+"${program[@]}" --batch -s '|' "$tmp/bars.csv" >"$tmp/out" 2>"$tmp/err" || code=$?
+check "a separator given" 0 "$tmp/bars.expected" ""
+code=0
+env "${COMMA_LOCALE[@]}" "${program[@]}" --locale --batch --separator=, "$tmp/bars.csv" >"$tmp/out" 2>"$tmp/err" ||
+    code=$?
+check "a separator given that is the decimal one" 2 "$tmp/nothing" \
+    "vintrel-turns: ',' is the decimal separator and cannot also separate the fields"
+
+# A full disk stops the run with the system's reason.
+code=0
+"${program[@]}" --batch "$tmp/mixed.csv" >/dev/full 2>"$tmp/err" || code=$?
+[ "$code" = 2 ] || fail "a full disk: exit $code, expected 2"
+[ "$(cat "$tmp/err")" = "vintrel-turns: write error: No space left on device" ] || fail "a full disk: [$(cat "$tmp/err")]"
 
 # Three million zeros after the point: the whole line is read, the first
 # value is zero and the division fails.

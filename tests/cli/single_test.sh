@@ -53,7 +53,14 @@ expect "quotient overflow" 1 "" "vintrel-turns: Floating point overflow." -u 1e3
 expect "row 1 fails before row 2" 1 "" "vintrel-turns: Floating point overflow." -f 1e306 -a abc
 expect "--help wins" 0 "$("${program[@]}" --help)" "" -f 0 --help
 expect "--locale in the C locale" 0 "3.92156862745098" "" --locale
-expect "too few values" 2 "" "vintrel-turns: five values expected, 3 given" 1 2 3
+expect "too few values" 2 "" "vintrel-turns: 5 values expected, 3 found" 1 2 3
+expect "-h is --help" 0 "$("${program[@]}" --help)" "" -h
+expect "-h among short options" 0 "$("${program[@]}" --help)" "" -d0.5 -h
+expect "--separator without --batch" 2 "" "vintrel-turns: --separator is for --batch" -s ';' 100 51 300 12 0.5
+for separator in '' ';;' '"'; do
+    expect "separator [$separator]" 2 "" \
+        "vintrel-turns: the separator must be one character other than '\"' and a line break" --batch -s "$separator"
+done
 expect "positional and named" 2 "" "vintrel-turns: give the values either by position or by name, not both" \
     -f 1 100 51 300 12 0.5
 expect "unknown short option" 2 "" "vintrel-turns: invalid option -- 'x'" -x
@@ -106,7 +113,18 @@ done
 if "${program[@]}" >/dev/full 2>"$tmp/err"; then
     fail "a lost output reported success"
 fi
-[ "$(cat "$tmp/err")" = "vintrel-turns: write error" ] || fail "write error: [$(cat "$tmp/err")]"
+[ "$(cat "$tmp/err")" = "vintrel-turns: write error: No space left on device" ] || fail "write error: [$(cat "$tmp/err")]"
+
+# A locale that is not installed is named, not replaced by another's rule.
+# (Windows takes the separator from its regional settings, not from LC_ALL.)
+if [[ ${program[-1]} != *.exe ]]; then
+    code=0
+    LC_ALL=xx_XX.UTF-8 "${program[@]}" --locale 100 51 300 12 0.5 >"$tmp/out" 2>"$tmp/err" || code=$?
+    [ "$code" = 2 ] || fail "a locale not installed: exit $code, expected 2"
+    [ ! -s "$tmp/out" ] || fail "a locale not installed: stdout [$(cat "$tmp/out")]"
+    [ "$(cat "$tmp/err")" = "vintrel-turns: locale 'xx_XX.UTF-8' is not available (locale -a lists those installed)" ] ||
+        fail "a locale not installed: stderr [$(cat "$tmp/err")]"
+fi
 
 [ "$failures" = 0 ] && echo "all cases passed"
 exit $((failures > 0))
