@@ -1,6 +1,6 @@
 """The installed window starts on the X server it is given, and Enter on its
 button puts the defaults' turn count into the table, as a screen reader
-reads it through the desktop's accessibility bus. window-computes runs it
+reads it through the desktop's accessibility bus; it ends cleanly. window-computes runs it
 under xvfb-run and dbus-run-session."""
 import os
 import subprocess
@@ -61,7 +61,8 @@ def main():
             sys.exit("FAILED: the turn count is shown before the button is pressed")
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Return"], check=True)
         wait_for(f"row 6 does not show {TURN_COUNT}", lambda: TURN_COUNT in texts(app))
-        subprocess.run(["xdotool", "windowclose", window], check=True)
+        # Without a window manager to close it, it ends as a session's end ends it.
+        program.terminate()
         code = program.wait(timeout=20)
         if code != 0:
             sys.exit(f"FAILED: the window ended with exit code {code}")
