@@ -59,9 +59,11 @@ for name in "${names[@]}"; do
     ! installed "$name" || fail "dpkg still knows $name after the purge"
 done
 
-# A directory may stay only where another package has files in it.
+# A directory may stay only where another package has files in it (the root,
+# "/.", belongs to every package and to none).
 left=()
 while read -r path; do
+    [ "$path" != /. ] || continue
     [ -e "$path" ] || [ -L "$path" ] || continue
     if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then
         continue
