@@ -25,11 +25,19 @@ locales=$work/locales
 mkdir -p "$locales" "$work/other-home"
 localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"
 localedef -i C -f UTF-8 "$locales/C.UTF-8"
-cpus=$(nproc)
+# The first half (at least one) of the CPUs this test may run on.
+half_of_the_cpus() {
+    local cpus=() range
+    for range in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr , ' '); do
+        mapfile -t -O ${#cpus[@]} cpus < <(seq "${range%-*}" "${range#*-}")
+    done
+    local IFS=,
+    echo "${cpus[*]:0:$(((${#cpus[@]} + 1) / 2))}"
+}
 (
     umask 077
     env LOCPATH="$locales" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de TZ=GMT-14 HOME="$work/other-home" \
-        taskset -c "0-$(((cpus + 1) / 2 - 1))" \
+        taskset -c "$(half_of_the_cpus)" \
         faketime -f +400d "$root/scripts/release" --allow-dirty --work "$work/second/elsewhere" --dist "$work/dist-second"
 )
 
