@@ -21,7 +21,7 @@ def texts(node, depth=0):
     if node is None or depth > 20:
         return
     yield node.get_name() or ""
-    text = node.get_text()
+    text = node.get_text_iface()
     if text is not None:
         yield Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
     for index in range(node.get_child_count()):
