@@ -168,14 +168,13 @@ build_and_test_web() {
     test_preset web
 }
 
-# build_debian_packages TARBALL FOLDER [dpkg-buildpackage options...]: the
+# build_debian_packages TARBALL FOLDER: the
 # source package and its binary packages, vintrel and vintrel-turns, built as
 # a distribution builds them: TARBALL (vintrel-<version>.tar.gz) beside its
 # unpacked tree in FOLDER as vintrel_<version>.orig.tar.gz, dpkg-buildpackage
 # run in the tree, and lintian on the .changes.
 build_debian_packages() {
     local tarball=$1 folder=$2 version tree
-    shift 2
     version=$(basename "$tarball" .tar.gz)
     version=${version#vintrel-}
     tree=$folder/vintrel-$version
@@ -183,14 +182,19 @@ build_debian_packages() {
     mkdir -p "$folder"
     cp "$tarball" "$folder/vintrel_$version.orig.tar.gz"
     tar -xzf "$tarball" -C "$folder"
-    (cd "$tree" && dpkg-buildpackage -us -uc -J"$(nproc)" "$@")
+    (cd "$tree" && dpkg-buildpackage -us -uc -J"$(nproc)")
     lintian --fail-on error,warning "$folder"/vintrel_*.changes
 }
 
+# The project's version, as the top CMakeLists.txt gives it.
+source_version() {
+    sed -n 's/^project(vintrel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
 # The Debian packages' version, upstream and Debian revision, from the newest
-# entry of debian/changelog in the tree given (by default this one).
+# entry of debian/changelog.
 debian_version() {
-    dpkg-parsechangelog -l "${1:-$ROOT}/debian/changelog" -SVersion
+    dpkg-parsechangelog -l "$ROOT/debian/changelog" -SVersion
 }
 
 # The version the last configure of a build folder read from CMakeLists.txt.
@@ -227,7 +231,7 @@ release_files() {
 # Windows zip holds the programs and the licence as the installer does.
 make_release_files() {
     local dist=$1 version debian portable
-    version=$(sed -n 's/^project(vintrel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+    version=$(source_version)
     debian=$(debian_version)
     DEB_BUILD_OPTIONS=nocheck build_debian_packages "$dist/vintrel-$version.tar.gz" "$ROOT/build-debian"
     cp "$ROOT/build-debian/vintrel_${debian}_amd64.deb" "$ROOT/build-debian/vintrel-turns_${debian}_amd64.deb" "$dist"
