@@ -172,9 +172,10 @@ build_and_test_web() {
 # source package and its binary packages, vintrel and vintrel-turns, built as
 # a distribution builds them: TARBALL (vintrel-<version>.tar.gz) beside its
 # unpacked tree in FOLDER as vintrel_<version>.orig.tar.gz, dpkg-buildpackage
-# run in the tree, and lintian on the .changes.
+# run in the tree, and lintian on the .changes. The newest changelog entry
+# must be of the version the tarball holds.
 build_debian_packages() {
-    local tarball=$1 folder=$2 version tree
+    local tarball=$1 folder=$2 version tree packaged
     version=$(basename "$tarball" .tar.gz)
     version=${version#vintrel-}
     tree=$folder/vintrel-$version
@@ -182,6 +183,11 @@ build_debian_packages() {
     mkdir -p "$folder"
     cp "$tarball" "$folder/vintrel_$version.orig.tar.gz"
     tar -xzf "$tarball" -C "$folder"
+    packaged=$(dpkg-parsechangelog -l "$tree/debian/changelog" -SVersion)
+    if [ "${packaged%-*}" != "$version" ]; then
+        echo "debian/changelog's newest entry is $packaged, not of version $version: add one (dch -v $version-1)" >&2
+        return 1
+    fi
     (cd "$tree" && dpkg-buildpackage -us -uc -J"$(nproc)")
     lintian --fail-on error,warning "$folder"/vintrel_*.changes
 }
