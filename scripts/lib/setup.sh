@@ -24,12 +24,16 @@ DESKTOP_PACKAGES=(librsvg2-bin libxdamage-dev)
 # scripts/pictures takes the window's picture on a virtual X server, pressing
 # its button with xdotool and saving it with ImageMagick's import.
 PICTURE_PACKAGES=(xdotool imagemagick)
-# The Debian package is made by CPack (dpkg-shlibdeps finds its dependencies)
-# and checked with lintian, desktop-file-validate and appstreamcli.
-PACKAGING_PACKAGES=(dpkg-dev fakeroot file lintian appstream desktop-file-utils)
+# The Debian packages are built from the source package by debhelper and
+# checked with lintian, desktop-file-validate and appstreamcli; their tests
+# run under autopkgtest, the window's reading its table through the
+# accessibility bus (AT-SPI, from Python).
+PACKAGING_PACKAGES=(dpkg-dev debhelper fakeroot file lintian appstream desktop-file-utils autopkgtest
+                    at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi xdotool)
 # A release is made from git's archive of a commit; its test rebuilds it at
-# another clock (faketime) and shows what differs with diffoscope.
-RELEASE_PACKAGES=(git faketime diffoscope-minimal)
+# another clock (faketime), under a German locale (localedef), on fewer CPUs
+# (taskset) and shows what differs with diffoscope.
+RELEASE_PACKAGES=(git faketime diffoscope-minimal locales util-linux)
 # What a screen reader is told is tested on a session bus with the desktop's
 # accessibility bus switched on, and what Orca says of it with keys pressed
 # on the virtual X server.
@@ -193,21 +197,28 @@ build_and_test_web() {
     test_preset web
 }
 
-# debian_flags NAME: Debian's build flags of that name, every hardening on.
-# They map the folder dpkg-buildflags runs in out of the build paths: the root.
-debian_flags() {
-    (cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
-}
-
-# make_debian_package [cmake options...]: build-package/vintrel_<version>_amd64.deb,
-# an optimised build with Debian's hardening flags packed by CPack from the
-# install rules, checked with lintian.
-make_debian_package() {
-    configure_and_build package -DCMAKE_CXX_FLAGS="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" "$@"
-    rm -f "$ROOT"/build-package/vintrel_*.deb
-    (cd "$ROOT/build-package" && cpack)
-    lintian_alone --fail-on error,warning "$ROOT"/build-package/vintrel_*.deb
+# build_debian_packages TARBALL FOLDER: the
+# source package and its binary packages, vintrel and vintrel-turns, built as
+# a distribution builds them: TARBALL (vintrel-<version>.tar.gz) beside its
+# unpacked tree in FOLDER as vintrel_<version>.orig.tar.gz, dpkg-buildpackage
+# run in the tree, and lintian on the .changes. The newest changelog entry
+# must be of the version the tarball holds.
+build_debian_packages() {
+    local tarball=$1 folder=$2 version tree packaged
+    version=$(basename "$tarball" .tar.gz)
+    version=${version#vintrel-}
+    tree=$folder/vintrel-$version
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    cp "$tarball" "$folder/vintrel_$version.orig.tar.gz"
+    tar -xzf "$tarball" -C "$folder"
+    packaged=$(dpkg-parsechangelog -l "$tree/debian/changelog" -SVersion)
+    if [ "${packaged%-*}" != "$version" ]; then
+        echo "debian/changelog's newest entry is $packaged, not of version $version: add one (dch -v $version-1)" >&2
+        return 1
+    fi
+    (cd "$tree" && dpkg-buildpackage -us -uc -J"$(nproc)")
+    lintian_alone --fail-on error,warning "$folder"/vintrel_*.changes
 }
 
 # lintian [options...] in a TMPDIR of its own, removed afterwards whatever the
@@ -218,6 +229,17 @@ lintian_alone() {
     TMPDIR=$scratch lintian "$@" || status=$?
     rm -rf "$scratch"
     return $status
+}
+
+# The project's version, as the top CMakeLists.txt gives it.
+source_version() {
+    sed -n 's/^project(vintrel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
+# The Debian packages' version, upstream and Debian revision, from the newest
+# entry of debian/changelog.
+debian_version() {
+    dpkg-parsechangelog -l "$ROOT/debian/changelog" -SVersion
 }
 
 # The version the last configure of a build folder read from CMakeLists.txt.
@@ -238,17 +260,29 @@ make_site_zip() {
     zip_folder "$zip" "$ROOT/build-web/web/site"
 }
 
+# release_files VERSION: the names of the files a release offers but
+# SHA256SUMS, each file named with the version (the Debian packages with
+# debian/changelog's).
+release_files() {
+    local version=$1 debian
+    debian=$(debian_version)
+    printf '%s\n' "vintrel-$version.tar.gz" "vintrel_${debian}_amd64.deb" "vintrel-turns_${debian}_amd64.deb" \
+        "vintrel-$version-x64.msi" "vintrel-$version-windows-x64.zip" "vintrel-web-$version.zip"
+}
+
 # make_release_files DIST: what a release offers but the source archive,
-# built without the tests into DIST (see scripts/release). The Windows zip
-# holds the programs and the licence as the installer does.
+# which DIST holds already, built without the tests into DIST (see
+# scripts/release). The Debian packages are built from that archive; the
+# Windows zip holds the programs and the licence as the installer does.
 make_release_files() {
-    local dist=$1 version portable
-    make_debian_package -DVINTREL_TESTS=OFF
+    local dist=$1 version debian portable
+    version=$(source_version)
+    debian=$(debian_version)
+    DEB_BUILD_OPTIONS=nocheck build_debian_packages "$dist/vintrel-$version.tar.gz" "$ROOT/build-debian"
+    cp "$ROOT/build-debian/vintrel_${debian}_amd64.deb" "$ROOT/build-debian/vintrel-turns_${debian}_amd64.deb" "$dist"
     make_site_zip -DVINTREL_TESTS=OFF
     build_windows -DVINTREL_TESTS=OFF
-    version=$(project_version "$ROOT/build-windows")
-    cp "$ROOT/build-package/vintrel_${version}_amd64.deb" "$ROOT/build-package/vintrel-web-$version.zip" \
-        "$ROOT/build-windows/vintrel-$version-x64.msi" "$dist"
+    cp "$ROOT/build-package/vintrel-web-$version.zip" "$ROOT/build-windows/vintrel-$version-x64.msi" "$dist"
     portable=$ROOT/build-windows/portable
     rm -rf "$portable"
     mkdir -p "$portable"
