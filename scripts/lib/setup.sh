@@ -200,21 +200,32 @@ make_site_zip() {
 }
 
 # make_release_files DIST: what a release offers but the source archive,
-# built without the tests into DIST (see scripts/release). The Windows zip
-# holds the programs and the licence as the installer does.
+# built without the tests into DIST (see scripts/release).
 make_release_files() {
-    local dist=$1 version portable
+    local dist=$1 version
     make_debian_package -DVINTREL_TESTS=OFF
     make_site_zip -DVINTREL_TESTS=OFF
-    build_windows -DVINTREL_TESTS=OFF
-    version=$(project_version "$ROOT/build-windows")
-    cp "$ROOT/build-package/vintrel_${version}_amd64.deb" "$ROOT/build-package/vintrel-web-$version.zip" \
-        "$ROOT/build-windows/vintrel-$version-x64.msi" "$dist"
-    portable=$ROOT/build-windows/portable
+    version=$(project_version "$ROOT/build-package")
+    cp "$ROOT/build-package/vintrel_${version}_amd64.deb" "$ROOT/build-package/vintrel-web-$version.zip" "$dist"
+    make_windows_release_files "$dist" windows x64
+    make_windows_release_files "$dist" windows-x86 x86
+}
+
+# make_windows_release_files DIST PRESET ARCH: the Windows installer
+# vintrel-<version>-ARCH.msi that PRESET builds, and beside it
+# vintrel-<version>-windows-ARCH.zip, which holds the programs and the licence
+# as the installer does, built without the tests into DIST.
+make_windows_release_files() {
+    local dist=$1 preset=$2 arch=$3 build version portable
+    build=$ROOT/build-$preset
+    configure_and_build "$preset" -DVINTREL_TESTS=OFF
+    version=$(project_version "$build")
+    cp "$build/vintrel-$version-$arch.msi" "$dist"
+    portable=$build/portable
     rm -rf "$portable"
     mkdir -p "$portable"
-    cp "$ROOT"/build-windows/win32/installer/contents/{vintrel.exe,vintrel-turns.exe,LICENSE.txt} "$portable"
-    zip_folder "$dist/vintrel-$version-windows-x64.zip" "$portable"
+    cp "$build"/win32/installer/contents/{vintrel.exe,vintrel-turns.exe,LICENSE.txt} "$portable"
+    zip_folder "$dist/vintrel-$version-windows-$arch.zip" "$portable"
 }
 
 # zip_folder ZIP FOLDER: FOLDER's files at ZIP's top, in the same bytes

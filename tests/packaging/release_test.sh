@@ -8,8 +8,8 @@
 #   release_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
-names=(SHA256SUMS vintrel-VERSION-windows-x64.zip vintrel-VERSION-x64.msi vintrel-VERSION.tar.gz
-    vintrel-web-VERSION.zip vintrel_VERSION_amd64.deb)
+names=(SHA256SUMS vintrel-VERSION-windows-x64.zip vintrel-VERSION-x64.msi vintrel-VERSION-windows-x86.zip
+    vintrel-VERSION-x86.msi vintrel-VERSION.tar.gz vintrel-web-VERSION.zip vintrel_VERSION_amd64.deb)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +22,7 @@ fail() {
     failed=1
 }
 
-# The six files, each named with the version.
+# The eight files, each named with the version.
 version=$(sed -n 's/^project(vintrel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 expected=$(printf '%s\n' "${names[@]//VERSION/$version}" | sort)
 made=$(ls "$work/dist-first")
@@ -31,6 +31,10 @@ $made
 not
 $expected"
 (cd "$work/dist-first" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not check the files"
+listed=$(sed 's/^[0-9a-f]\{64\}  //' "$work/dist-first/SHA256SUMS" | sort)
+[ "$listed" = "$(grep -vx SHA256SUMS <<<"$expected")" ] || fail "SHA256SUMS lists
+$listed
+not every other file"
 
 for file in $({ ls "$work/dist-first"; ls "$work/dist-second"; } | sort -u); do
     first=$work/dist-first/$file second=$work/dist-second/$file
