@@ -33,11 +33,12 @@ RELEASE_PACKAGES=(git faketime diffoscope-minimal)
 # accessibility bus switched on, and what Orca says of it with keys pressed
 # on the virtual X server.
 ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool python3)
-# The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
+# The Windows program is cross-built with MinGW-w64 for 64-bit and for 32-bit
+# Windows (its icon drawn by a Python
 # script), packed into an installer by wixl and tested under Wine on a virtual
 # X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
 # msibuild (msitools) and faketime give the installer fixed codes and dates.
-WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl msitools faketime)
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix python3 googletest wixl msitools faketime)
 WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
@@ -100,9 +101,11 @@ build_and_test_arm64() {
 }
 
 # The Windows program and the core's and shell's tests, cross-built with
-# MinGW-w64 into build-windows.
+# MinGW-w64: for 64-bit Windows into build-windows, for 32-bit Windows into
+# build-windows-x86.
 build_windows() {
     configure_and_build windows "$@"
+    configure_and_build windows-x86 "$@"
 }
 
 # ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
