@@ -210,18 +210,17 @@ make_release_files() {
     make_site_zip -DVINTREL_TESTS=OFF
     version=$(project_version "$ROOT/build-package")
     cp "$ROOT/build-package/vintrel_${version}_amd64.deb" "$ROOT/build-package/vintrel-web-$version.zip" "$dist"
-    make_windows_release_files "$dist" windows x64
-    make_windows_release_files "$dist" windows-x86 x86
+    build_windows -DVINTREL_TESTS=OFF
+    copy_windows_release_files "$dist" "$ROOT/build-windows" x64
+    copy_windows_release_files "$dist" "$ROOT/build-windows-x86" x86
 }
 
-# make_windows_release_files DIST PRESET ARCH: the Windows installer
-# vintrel-<version>-ARCH.msi that PRESET builds, and beside it
+# copy_windows_release_files DIST BUILD ARCH: the Windows installer
+# vintrel-<version>-ARCH.msi that the build folder BUILD holds, and beside it
 # vintrel-<version>-windows-ARCH.zip, which holds the programs and the licence
-# as the installer does, built without the tests into DIST.
-make_windows_release_files() {
-    local dist=$1 preset=$2 arch=$3 build version portable
-    build=$ROOT/build-$preset
-    configure_and_build "$preset" -DVINTREL_TESTS=OFF
+# as the installer does, into DIST.
+copy_windows_release_files() {
+    local dist=$1 build=$2 arch=$3 version portable
     version=$(project_version "$build")
     cp "$build/vintrel-$version-$arch.msi" "$dist"
     portable=$build/portable
