@@ -124,16 +124,30 @@ build_windows() {
     configure_and_build windows-x86 "$@"
 }
 
-# ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
-# at the end whatever the outcome.
+# ... and both tested under Wine, each in a fresh prefix of its build folder,
+# whose wineserver is stopped at the end whatever the outcome.
 build_and_test_windows() {
-    local prefix="$ROOT/build-windows/wine-prefix" status=0
+    local preset status=0
     build_windows
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-    test_preset windows || status=$?
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    for preset in windows windows-x86; do
+        test_windows_preset "$preset" || status=1
+    done
     return $status
+}
+
+# test_windows_preset PRESET: that build's tests under Wine.
+test_windows_preset() {
+    local prefix="$ROOT/build-$1/wine-prefix" status=0
+    stop_wineserver "$prefix"
+    rm -rf "$prefix"
+    test_preset "$1" || status=$?
+    stop_wineserver "$prefix"
+    return $status
+}
+
+# stop_wineserver PREFIX: ends that prefix's wineserver and waits until it has gone.
+stop_wineserver() {
+    WINEPREFIX="$1" wineserver -k 2>/dev/null && WINEPREFIX="$1" wineserver -w || true
 }
 
 # fuzz_for SECONDS: builds the fuzz targets with Clang and runs each for that
