@@ -39,7 +39,9 @@ ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool pyth
 # X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
 # msibuild (msitools) and faketime give the installer fixed codes and dates.
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix python3 googletest wixl msitools faketime)
-WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
+# The 32-bit programs need Wine's 32-bit part, which Debian builds for i386
+# only: ensure_packages enables that architecture for it.
+WINDOWS_TEST_PACKAGES=(wine wine64 wine32:i386 fonts-wine xvfb xauth imagemagick msitools)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
 # tested under node; the page itself in Debian's headless Chromium and Firefox
@@ -55,6 +57,17 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# ensure_architecture PACKAGE: dpkg takes packages of PACKAGE's architecture
+# (i386 for wine32:i386); the apt-get update after it fetches their lists.
+ensure_architecture() {
+    local architecture=${1#*:}
+    [ "$architecture" != "$1" ] || return 0
+    [ "$architecture" = "$(dpkg --print-architecture)" ] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$architecture" && return 0
+    echo "Adding the architecture $architecture"
+    as_root dpkg --add-architecture "$architecture"
+}
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -62,6 +75,9 @@ ensure_packages() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    for package in "${missing[@]}"; do
+        ensure_architecture "$package"
+    done
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq -o DPkg::Lock::Timeout=900
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 \
@@ -108,16 +124,30 @@ build_windows() {
     configure_and_build windows-x86 "$@"
 }
 
-# ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
-# at the end whatever the outcome.
+# ... and both tested under Wine, each in a fresh prefix of its build folder,
+# whose wineserver is stopped at the end whatever the outcome.
 build_and_test_windows() {
-    local prefix="$ROOT/build-windows/wine-prefix" status=0
+    local preset status=0
     build_windows
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-    test_preset windows || status=$?
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    for preset in windows windows-x86; do
+        test_windows_preset "$preset" || status=1
+    done
     return $status
+}
+
+# test_windows_preset PRESET: that build's tests under Wine.
+test_windows_preset() {
+    local prefix="$ROOT/build-$1/wine-prefix" status=0
+    stop_wineserver "$prefix"
+    rm -rf "$prefix"
+    test_preset "$1" || status=$?
+    stop_wineserver "$prefix"
+    return $status
+}
+
+# stop_wineserver PREFIX: ends that prefix's wineserver and waits until it has gone.
+stop_wineserver() {
+    WINEPREFIX="$1" wineserver -k 2>/dev/null && WINEPREFIX="$1" wineserver -w || true
 }
 
 # fuzz_for SECONDS: builds the fuzz targets with Clang and runs each for that
