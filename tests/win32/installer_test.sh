@@ -287,12 +287,11 @@ for each_scope in user machine; do
     use_scope "$each_scope"
     install_run_and_uninstall
     upgrade_and_uninstall
-done
-# After every run of the installed program: under Wine 8 without a window
-# manager, the x64 program started after the x86 package had been replaced
-# for the user did not get the keyboard focus at start.
-for each_scope in user machine; do
-    use_scope "$each_scope"
     [ -z "$other_msi" ] || replace_other_and_uninstall
 done
+# A prefix with Wine's 32-bit part takes a gigabyte: kept only to look into a failure.
+if [ $failed = 0 ]; then
+    stop_wine
+    rm -rf "$prefix"
+fi
 exit $failed
