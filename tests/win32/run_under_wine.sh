@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a virtual X server (started by the caller
 # through xvfb-run), driven from the outside by vintrel_driver.exe, in a fresh
-# Wine prefix of its own whose wineserver is stopped and which is removed at the end, on a screen of
-# DPI pixels per inch. Also saves a picture of the main window as SCREENSHOT.
+# Wine prefix of its own whose wineserver is stopped and which is removed at
+# the end, on a screen of DPI pixels per inch. Also saves a picture of the main
+# window as SCREENSHOT.
 # The driver runs the CASEs named, or every case.
 #   run_under_wine.sh WINE_RUN PROGRAM_FOLDER DRIVER WORK_FOLDER DPI SCREENSHOT [CASE...]
 set -euo pipefail
