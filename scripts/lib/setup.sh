@@ -125,7 +125,8 @@ build_windows() {
 }
 
 # ... and both tested under Wine, each in a fresh prefix of its build folder,
-# whose wineserver is stopped at the end whatever the outcome.
+# whose wineserver is stopped and which is removed at the end whatever the
+# outcome (with Wine's 32-bit part a prefix takes over 1 GB).
 build_and_test_windows() {
     local preset status=0
     build_windows
@@ -142,6 +143,7 @@ test_windows_preset() {
     rm -rf "$prefix"
     test_preset "$1" || status=$?
     stop_wineserver "$prefix"
+    rm -rf "$prefix"
     return $status
 }
 
