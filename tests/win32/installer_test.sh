@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
 # The installer under Wine on a virtual X server (started by the caller
-# through xvfb-run), in a fresh prefix of its own, once for the current user
-# and once for all users: it installs the programs, the licence and the
-# Start-menu shortcut, with an uninstall entry, and puts its folder on that
-# scope's PATH, where a new cmd finds vintrel-turns; the installed program
-# runs; uninstalling leaves nothing of ours and PATH as it was. A newer
-# version, made here by WIXL and FINISH from the same WXS and CONTENTS_FOLDER,
-# replaces it. OTHER_MSI, if given, is the same version's package for the
-# other architecture: installed first, it is replaced by MSI, so that one
-# Vintrel is installed.
+# through xvfb-run), in a fresh prefix of its own (removed at the end), once
+# for the current user and once for all users: it installs the programs, the
+# licence and the Start-menu shortcut, with an uninstall entry, and puts its
+# folder on that scope's PATH, where a new cmd finds vintrel-turns; the
+# installed program runs; uninstalling leaves nothing of ours and PATH as it
+# was. A newer version, made here by WIXL and FINISH from the same WXS and
+# CONTENTS_FOLDER, replaces it. OTHER_MSI, if given, is the same version's
+# package for the other architecture: installed first, it is replaced by MSI,
+# so that one Vintrel is installed.
 #   installer_test.sh WINE_RUN MSI ARCH PROGRAM_FOLDER TURNS_FOLDER DRIVER WORK_FOLDER VERSION PUBLISHER \
 #                     WIXL WXS CONTENTS_FOLDER MSIBUILD FINISH [OTHER_MSI]
 set -euo pipefail
 wine_run=$1 msi=$2 arch=$3 programs=$4 turns=$5 driver=$6 work=$7 version=$8 publisher=$9 wixl=${10}
 wxs=${11} contents=${12} msibuild=${13} finish=${14} other_msi=${15:-}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-prefix="$work/prefix"
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
 windows_path() { echo "Z:${1//\//\\}"; }
-stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null && WINEPREFIX="$prefix" wineserver -w || true; }
 wine_in_prefix() { "$wine_run" "$prefix" "$@"; }
 # The registry in the view the package writes, the 64-bit one for x64 and
 # the 32-bit one for x86: where Wine has its 32-bit part, a plain `reg` is
@@ -34,11 +31,8 @@ esac
 views=(/reg:64 /reg:32)
 reg_in_view() { wine_in_prefix reg "$@" "$own_view"; }
 
-stop_wine
-rm -rf "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/fresh_prefix.sh"
 mkdir -p "$work/elsewhere"
-trap stop_wine EXIT
-export FONTCONFIG_FILE="$here/wine-fonts.conf" XDG_CACHE_HOME="$work/cache"
 wine_in_prefix reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 wine_in_prefix reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null
 # A PATH of the user's own, as Windows 10 gives every user, to be kept.
@@ -289,9 +283,4 @@ for each_scope in user machine; do
     upgrade_and_uninstall
     [ -z "$other_msi" ] || replace_other_and_uninstall
 done
-# A prefix with Wine's 32-bit part takes a gigabyte: kept only to look into a failure.
-if [ $failed = 0 ]; then
-    stop_wine
-    rm -rf "$prefix"
-fi
 exit $failed
