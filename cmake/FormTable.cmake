@@ -4,6 +4,8 @@
 # header names the core's types only.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(VINTREL_FORM_TABLE ${PROJECT_BINARY_DIR}/generated/ui/form_table.h)
+# Make does not make a custom command's output folder, as Ninja does.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated/ui)
 add_custom_command(
   OUTPUT ${VINTREL_FORM_TABLE}
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/ui/make_form_table.py

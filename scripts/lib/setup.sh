@@ -63,7 +63,7 @@ ensure_architecture() {
     local architecture=${1#*:}
     [ "$architecture" != "$1" ] || return 0
     [ "$architecture" = "$(dpkg --print-architecture)" ] && return 0
-    dpkg --print-foreign-architectures | grep -qx "$architecture" && return 0
+    [[ " $(dpkg --print-foreign-architectures | tr '\n' ' ') " != *" $architecture "* ]] || return 0
     echo "Adding the architecture $architecture"
     as_root dpkg --add-architecture "$architecture"
 }
