@@ -1,15 +1,17 @@
 # Makes the Windows installer with wixl, in the same bytes whenever it is made
 # from the same description and files:
 #   cmake -D WIXL=... -D MSIBUILD=... -D MSIINFO=... -D FAKETIME=... -D WXS=... -D FINISH=...
-#         -D CONTENTS=... -D OUTPUT=... -D VERSION=... -D PUBLISHER=... -P make_msi.cmake
-# wixl makes the package from WXS and the files in CONTENTS, then the script
-# FINISH (run as FINISH MSIBUILD MSI) writes what wixl cannot.
+#         -D CONTENTS=... -D OUTPUT=... -D ARCH=x64|x86 -D VERSION=... -D PUBLISHER=... -P make_msi.cmake
+# wixl makes the package for ARCH from WXS and the files in CONTENTS, then
+# the script FINISH (run as FINISH MSIBUILD MSIINFO MSI) writes what wixl cannot.
 # wixl would take the product code and the package code at random and date
 # the summary information and the cabinet's files by the clock. Here the
-# product code is derived from the version (a new version is a new product),
-# the package code from the version and every byte the package is made of
-# (Windows Installer takes two packages of one code for the same), and every
-# date is SOURCE_DATE_EPOCH (the present if it is unset).
+# product code is derived from the architecture and the version (a new
+# version is a new product, and so is the other architecture's package of
+# the same version, which replaces this one), the package code from them and
+# every byte the package is made of (Windows Installer takes two packages of
+# one code for the same), and every date is SOURCE_DATE_EPOCH (the present if
+# it is unset).
 
 # content_digests(VARIABLE FOLDER): appends to VARIABLE the name and SHA-256
 # of each file in FOLDER (but packages), in the order of their names.
@@ -24,10 +26,14 @@ function(content_digests variable folder)
   set(${variable} "${${variable}}" PARENT_SCOPE)
 endfunction()
 
+if(NOT ARCH MATCHES "^(x64|x86)$")
+  message(FATAL_ERROR "ARCH is '${ARCH}', not x64 or x86")
+endif()
+
 # What the package is made of: the files it installs and those of its
 # description's folder, which include FINISH and what it reads.
 get_filename_component(wxs_dir ${WXS} DIRECTORY)
-set(content "${VERSION};${PUBLISHER}")
+set(content "${ARCH};${VERSION};${PUBLISHER}")
 content_digests(content ${CONTENTS})
 content_digests(content ${wxs_dir})
 
@@ -37,7 +43,7 @@ if(NOT description MATCHES "UpgradeCode=\"([-0-9A-Fa-f]+)\"")
   message(FATAL_ERROR "${WXS} has no UpgradeCode")
 endif()
 set(upgrade_code ${CMAKE_MATCH_1})
-string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${VERSION}" TYPE SHA1 UPPER)
+string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${ARCH} ${VERSION}" TYPE SHA1 UPPER)
 string(UUID package_code NAMESPACE ${upgrade_code} NAME "package ${content}" TYPE SHA1 UPPER)
 
 # The description asks for a product code made anew ("*"); this one is given instead.
@@ -61,11 +67,11 @@ set(at_release_time ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=FAKETIME 
 
 file(REMOVE ${OUTPUT})
 execute_process(
-  COMMAND ${at_release_time} ${WIXL} --arch x64 --output ${OUTPUT} -D Version=${VERSION} -D "Publisher=${PUBLISHER}"
+  COMMAND ${at_release_time} ${WIXL} --arch ${ARCH} --output ${OUTPUT} -D Arch=${ARCH} -D Version=${VERSION} -D "Publisher=${PUBLISHER}"
           --includedir ${wxs_dir} ${wxs}
   WORKING_DIRECTORY ${CONTENTS}
   COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${at_release_time} ${FINISH} ${MSIBUILD} ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${at_release_time} ${FINISH} ${MSIBUILD} ${MSIINFO} ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
 
 # The package code is the summary information's revision number, which msibuild
 # sets with the subject, author and template, kept as wixl wrote them.

@@ -38,12 +38,15 @@ RELEASE_PACKAGES=(git faketime diffoscope-minimal locales util-linux)
 # accessibility bus switched on, and what Orca says of it with keys pressed
 # on the virtual X server.
 ACCESSIBILITY_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core orca xdotool python3)
-# The Windows program is cross-built with MinGW-w64 (its icon drawn by a Python
+# The Windows program is cross-built with MinGW-w64 for 64-bit and for 32-bit
+# Windows (its icon drawn by a Python
 # script), packed into an installer by wixl and tested under Wine on a virtual
 # X server, with Wine's own fonts; msiinfo (msitools) reads the installer.
 # msibuild (msitools) and faketime give the installer fixed codes and dates.
-WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix python3 googletest wixl msitools faketime)
-WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth imagemagick msitools)
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix python3 googletest wixl msitools faketime)
+# The 32-bit programs need Wine's 32-bit part, which Debian builds for i386
+# only: ensure_packages enables that architecture for it.
+WINDOWS_TEST_PACKAGES=(wine wine64 wine32:i386 fonts-wine xvfb xauth imagemagick msitools)
 # The browser page is compiled to WebAssembly with Emscripten, and the core's
 # and shell's GoogleTest tests (from Debian's sources) and the page's core
 # tested under node; the page itself in Debian's headless Chromium and Firefox
@@ -59,6 +62,17 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# ensure_architecture PACKAGE: dpkg takes packages of PACKAGE's architecture
+# (i386 for wine32:i386); the apt-get update after it fetches their lists.
+ensure_architecture() {
+    local architecture=${1#*:}
+    [ "$architecture" != "$1" ] || return 0
+    [ "$architecture" = "$(dpkg --print-architecture)" ] && return 0
+    [[ " $(dpkg --print-foreign-architectures | tr '\n' ' ') " != *" $architecture "* ]] || return 0
+    echo "Adding the architecture $architecture"
+    as_root dpkg --add-architecture "$architecture"
+}
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -66,6 +80,9 @@ ensure_packages() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    for package in "${missing[@]}"; do
+        ensure_architecture "$package"
+    done
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq -o DPkg::Lock::Timeout=900
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 \
@@ -133,21 +150,39 @@ build_and_test_arm64() {
 }
 
 # The Windows program and the core's and shell's tests, cross-built with
-# MinGW-w64 into build-windows.
+# MinGW-w64: for 64-bit Windows into build-windows, for 32-bit Windows into
+# build-windows-x86.
 build_windows() {
     configure_and_build windows "$@"
+    configure_and_build windows-x86 "$@"
 }
 
-# ... and tested under Wine, in a fresh prefix, whose wineserver is stopped
-# at the end whatever the outcome.
+# ... and both tested under Wine, each in a fresh prefix of its build folder,
+# whose wineserver is stopped and which is removed at the end whatever the
+# outcome (with Wine's 32-bit part a prefix takes over 1 GB).
 build_and_test_windows() {
-    local prefix="$ROOT/build-windows/wine-prefix" status=0
+    local preset status=0
     build_windows
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-    test_preset windows || status=$?
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    for preset in windows windows-x86; do
+        test_windows_preset "$preset" || status=1
+    done
     return $status
+}
+
+# test_windows_preset PRESET: that build's tests under Wine.
+test_windows_preset() {
+    local prefix="$ROOT/build-$1/wine-prefix" status=0
+    stop_wineserver "$prefix"
+    rm -rf "$prefix"
+    test_preset "$1" || status=$?
+    stop_wineserver "$prefix"
+    rm -rf "$prefix"
+    return $status
+}
+
+# stop_wineserver PREFIX: ends that prefix's wineserver and waits until it has gone.
+stop_wineserver() {
+    WINEPREFIX="$1" wineserver -k 2>/dev/null && WINEPREFIX="$1" wineserver -w || true
 }
 
 # fuzz_for SECONDS: builds the fuzz targets with Clang and runs each for that
@@ -267,27 +302,39 @@ release_files() {
     local version=$1 debian
     debian=$(debian_version)
     printf '%s\n' "vintrel-$version.tar.gz" "vintrel_${debian}_amd64.deb" "vintrel-turns_${debian}_amd64.deb" \
-        "vintrel-$version-x64.msi" "vintrel-$version-windows-x64.zip" "vintrel-web-$version.zip"
+        "vintrel-$version-x64.msi" "vintrel-$version-windows-x64.zip" \
+        "vintrel-$version-x86.msi" "vintrel-$version-windows-x86.zip" "vintrel-web-$version.zip"
 }
 
 # make_release_files DIST: what a release offers but the source archive,
 # which DIST holds already, built without the tests into DIST (see
-# scripts/release). The Debian packages are built from that archive; the
-# Windows zip holds the programs and the licence as the installer does.
+# scripts/release). The Debian packages are built from that archive.
 make_release_files() {
-    local dist=$1 version debian portable
+    local dist=$1 version debian
     version=$(source_version)
     debian=$(debian_version)
     DEB_BUILD_OPTIONS=nocheck build_debian_packages "$dist/vintrel-$version.tar.gz" "$ROOT/build-debian"
     cp "$ROOT/build-debian/vintrel_${debian}_amd64.deb" "$ROOT/build-debian/vintrel-turns_${debian}_amd64.deb" "$dist"
     make_site_zip -DVINTREL_TESTS=OFF
+    cp "$ROOT/build-package/vintrel-web-$version.zip" "$dist"
     build_windows -DVINTREL_TESTS=OFF
-    cp "$ROOT/build-package/vintrel-web-$version.zip" "$ROOT/build-windows/vintrel-$version-x64.msi" "$dist"
-    portable=$ROOT/build-windows/portable
+    copy_windows_release_files "$dist" "$ROOT/build-windows" x64
+    copy_windows_release_files "$dist" "$ROOT/build-windows-x86" x86
+}
+
+# copy_windows_release_files DIST BUILD ARCH: the Windows installer
+# vintrel-<version>-ARCH.msi that the build folder BUILD holds, and beside it
+# vintrel-<version>-windows-ARCH.zip, which holds the programs and the licence
+# as the installer does, into DIST.
+copy_windows_release_files() {
+    local dist=$1 build=$2 arch=$3 version portable
+    version=$(project_version "$build")
+    cp "$build/vintrel-$version-$arch.msi" "$dist"
+    portable=$build/portable
     rm -rf "$portable"
     mkdir -p "$portable"
-    cp "$ROOT"/build-windows/win32/installer/contents/{vintrel.exe,vintrel-turns.exe,LICENSE.txt} "$portable"
-    zip_folder "$dist/vintrel-$version-windows-x64.zip" "$portable"
+    cp "$build"/win32/installer/contents/{vintrel.exe,vintrel-turns.exe,LICENSE.txt} "$portable"
+    zip_folder "$dist/vintrel-$version-windows-$arch.zip" "$portable"
 }
 
 # zip_folder ZIP FOLDER: FOLDER's files at ZIP's top, in the same bytes

@@ -227,6 +227,10 @@ TEST(ExtendedBackends, WidenDoublesAndIntegersAlike)
     EXPECT_EQ(mismatches.Count(), 0);
 }
 
+// A random index below size. The generator gives 64 bits, size_t has 32 on
+// 32-bit Windows: the remainder is narrowed, never the draw.
+std::size_t RandomIndex(std::mt19937_64& random, std::size_t size) { return static_cast<std::size_t>(random() % size); }
+
 // Value texts of every kind: typed by hand, long, with large exponents, and
 // random strings of the characters that matter.
 std::vector<std::string> TextCorpus()
@@ -263,7 +267,7 @@ std::vector<std::string> TextCorpus()
     for (int i = 0; i < 60000; ++i) {
         std::string text;
         for (int n = 1 + static_cast<int>(random() % 30); n > 0; --n) {
-            text += alphabet[random() % alphabet.size()];
+            text += alphabet[RandomIndex(random, alphabet.size())];
         }
         texts.push_back(text);
         texts.push_back(std::to_string(random() >> (random() % 64)) + "." + std::to_string(random() % 1000000) + "e" +
@@ -331,7 +335,7 @@ TEST(ExtendedBackends, CalculateTheSameTurnCounts)
     std::mt19937_64 random(1532);
     const auto pick = [&] {
         // Mostly numbers, so that most runs get through all five rows.
-        const std::string& text = texts[random() % texts.size()];
+        const std::string& text = texts[RandomIndex(random, texts.size())];
         return random() % 4 == 0 ? text
                                  : std::to_string(random() % 1000) + "." + std::to_string(random() % 1000) + "e" +
                                        std::to_string(static_cast<int>(random() % 700) - 350);

@@ -11,8 +11,9 @@
 #   release_test.sh SOURCE_DIR PACKAGES_DIR
 set -euo pipefail
 root=$1 packages=$2
-names=(SHA256SUMS vintrel-VERSION-windows-x64.zip vintrel-VERSION-x64.msi vintrel-VERSION.tar.gz
-    vintrel-web-VERSION.zip vintrel_DEBIAN_amd64.deb vintrel-turns_DEBIAN_amd64.deb)
+names=(SHA256SUMS vintrel-VERSION-windows-x64.zip vintrel-VERSION-x64.msi vintrel-VERSION-windows-x86.zip
+    vintrel-VERSION-x86.msi vintrel-VERSION.tar.gz vintrel-web-VERSION.zip vintrel_DEBIAN_amd64.deb
+    vintrel-turns_DEBIAN_amd64.deb)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -58,8 +59,11 @@ $made
 not
 $expected"
 (cd "$work/dist-first" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not check the files"
-listed=$(sed 's/^[0-9a-f]*  //' "$work/dist-first/SHA256SUMS")
+listed=$(sed 's/^[0-9a-f]\{64\}  //' "$work/dist-first/SHA256SUMS")
 [ "$listed" = "$(LC_ALL=C sort <<<"$listed")" ] || fail "SHA256SUMS is not in the order of the names' bytes"
+[ "$listed" = "$(grep -vx SHA256SUMS <<<"$expected")" ] || fail "SHA256SUMS lists
+$listed
+not every other file"
 
 for file in $({ ls "$work/dist-first"; ls "$work/dist-second"; } | LC_ALL=C sort -u); do
     first=$work/dist-first/$file second=$work/dist-second/$file

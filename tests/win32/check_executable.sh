@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# What a Windows user gets: one file under 1 MiB that imports only DLLs that
-# ship with Windows, with its icon and its application manifest, which names
-# the project's VERSION (padded to Windows' four numbers) and the versions of
-# Windows it is made for.
-#   check_executable.sh OBJDUMP EXECUTABLE VERSION
+# What a Windows user gets: one file under 1 MiB for the processor ARCHITECTURE
+# (amd64 or x86) that imports only DLLs that ship with Windows, with its icon
+# and its application manifest, which names the project's VERSION (padded to
+# Windows' four numbers), the same processor and the versions of Windows it is
+# made for.
+#   check_executable.sh OBJDUMP EXECUTABLE VERSION ARCHITECTURE
 set -euo pipefail
-objdump=$1 exe=$2 version=$3
+objdump=$1 exe=$2 version=$3 architecture=$4
 failed=0
 fail() { echo "$*"; failed=1; }
 
@@ -25,11 +26,15 @@ for dll in $("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p'); do
     esac
 done
 
+declare -A pe_formats=([amd64]=pei-x86-64 [x86]=pei-i386)
+"$objdump" -f "$exe" | grep -q "file format ${pe_formats[$architecture]}\$" ||
+    fail "not a program for $architecture: $("$objdump" -f "$exe" | grep -o 'file format .*')"
+
 strings -e l "$exe" | grep -qx MAINICON || fail "no MAINICON resource"
 IFS=. read -r -a numbers <<<"$version"
 while [ ${#numbers[@]} -lt 4 ]; do numbers+=(0); done
 manifest_version=$(IFS=.; echo "${numbers[*]}")
-for needed in "name=\"Vintrel\" version=\"$manifest_version\"" 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '>true/pm</dpiAware>' '>PerMonitorV2</dpiAwareness>'; do
+for needed in "name=\"Vintrel\" version=\"$manifest_version\" processorArchitecture=\"$architecture\"" 'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' '>true/pm</dpiAware>' '>PerMonitorV2</dpiAwareness>'; do
     grep -qaF "$needed" "$exe" || fail "the manifest lacks $needed"
 done
 # Windows 7, 8, 8.1, and 10 and 11, each of which then runs it as made for it.

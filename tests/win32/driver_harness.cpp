@@ -82,23 +82,27 @@ std::wstring TextOf(HWND window)
     return text;
 }
 
+// Named, with CALLBACK (stdcall on 32-bit Windows, which a lambda cannot be).
+struct WindowsOfProcess {
+    DWORD processId;
+    std::vector<HWND> found;
+
+    static BOOL CALLBACK CollectOne(HWND window, LPARAM self) noexcept
+    {
+        auto* search = reinterpret_cast<WindowsOfProcess*>(self);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == search->processId) {
+            search->found.push_back(window);
+        }
+        return TRUE;
+    }
+};
+
 std::vector<HWND> TopLevelWindowsOf(DWORD processId)
 {
-    struct Search {
-        DWORD processId;
-        std::vector<HWND> found;
-    } search{processId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->processId) {
-                s->found.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    WindowsOfProcess search{processId, {}};
+    EnumWindows(&WindowsOfProcess::CollectOne, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

@@ -1,38 +1,42 @@
 #!/usr/bin/env bash
 # The installer under Wine on a virtual X server (started by the caller
-# through xvfb-run), in a fresh prefix of its own, once for the current user
-# and once for all users: it installs the programs, the licence and the
-# Start-menu shortcut, with an uninstall entry, and puts its folder on that
-# scope's PATH, where a new cmd finds vintrel-turns; the installed program
-# runs; uninstalling leaves nothing of ours and PATH as it was. A newer
-# version, made here by WIXL and FINISH from the same WXS and CONTENTS_FOLDER,
-# replaces it.
-#   installer_test.sh WINE_RUN MSI PROGRAM_FOLDER TURNS_FOLDER DRIVER WORK_FOLDER VERSION PUBLISHER \
-#                     WIXL WXS CONTENTS_FOLDER MSIBUILD FINISH
+# through xvfb-run), in a fresh prefix of its own (removed at the end), once
+# for the current user and once for all users: it installs the programs, the
+# licence and the Start-menu shortcut, with an uninstall entry, and puts its
+# folder on that scope's PATH, where a new cmd finds vintrel-turns; the
+# installed program runs; uninstalling leaves nothing of ours and PATH as it
+# was. A newer version, made here by WIXL and FINISH from the same WXS and
+# CONTENTS_FOLDER, replaces it. OTHER_MSI, if given, is the same version's
+# package for the other architecture: installed first, it is replaced by MSI,
+# so that one Vintrel is installed.
+#   installer_test.sh WINE_RUN MSI ARCH PROGRAM_FOLDER TURNS_FOLDER DRIVER WORK_FOLDER VERSION PUBLISHER \
+#                     WIXL WXS CONTENTS_FOLDER MSIBUILD FINISH [OTHER_MSI]
 set -euo pipefail
-wine_run=$1 msi=$2 programs=$3 turns=$4 driver=$5 work=$6 version=$7 publisher=$8 wixl=$9 wxs=${10}
-contents=${11} msibuild=${12} finish=${13}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-prefix="$work/prefix"
+wine_run=$1 msi=$2 arch=$3 programs=$4 turns=$5 driver=$6 work=$7 version=$8 publisher=$9 wixl=${10}
+wxs=${11} contents=${12} msibuild=${13} finish=${14} other_msi=${15:-}
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
 windows_path() { echo "Z:${1//\//\\}"; }
-stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null && WINEPREFIX="$prefix" wineserver -w || true; }
 wine_in_prefix() { "$wine_run" "$prefix" "$@"; }
-# The registry as the 64-bit package writes it: where Wine has its 32-bit
-# part, a plain `reg` is the 32-bit one and reads the other view.
-reg64() { wine_in_prefix reg "$@" /reg:64; }
+# The registry in the view the package writes, the 64-bit one for x64 and
+# the 32-bit one for x86: where Wine has its 32-bit part, a plain `reg` is
+# the 32-bit one, so the view is always named. Files for all users go to the
+# Program Files folder of the package's architecture.
+case $arch in
+    x64) own_view=/reg:64 machine_files="Program Files" ;;
+    x86) own_view=/reg:32 machine_files="Program Files (x86)" ;;
+    *) echo "installer_test.sh: ARCH is '$arch', not x64 or x86" >&2; exit 2 ;;
+esac
+views=(/reg:64 /reg:32)
+reg_in_view() { wine_in_prefix reg "$@" "$own_view"; }
 
-stop_wine
-rm -rf "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/fresh_prefix.sh"
 mkdir -p "$work/elsewhere"
-trap stop_wine EXIT
-export FONTCONFIG_FILE="$here/wine-fonts.conf" XDG_CACHE_HOME="$work/cache"
 wine_in_prefix reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 wine_in_prefix reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null
 # A PATH of the user's own, as Windows 10 gives every user, to be kept.
-reg64 add 'HKCU\Environment' /v PATH /t REG_EXPAND_SZ /d '%USERPROFILE%\bin' /f >/dev/null
+reg_in_view add 'HKCU\Environment' /v PATH /t REG_EXPAND_SZ /d '%USERPROFILE%\bin' /f >/dev/null
 
 user_home="$prefix/drive_c/users/$(id -un)"
 user_shortcut="$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vintrel.lnk"
@@ -40,7 +44,9 @@ user_shortcut="$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/
 # users; Wine 8 in that of the user who installs.
 machine_shortcuts=("$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vintrel.lnk" "$user_shortcut")
 user_folder="$user_home/AppData/Local/Programs/Vintrel"
-machine_folder="$prefix/drive_c/Program Files/Vintrel"
+machine_folder="$prefix/drive_c/$machine_files/Vintrel"
+# Where either architecture's package puts its files for all users.
+machine_folders=("$prefix/drive_c/Program Files/Vintrel" "$prefix/drive_c/Program Files (x86)/Vintrel")
 user_path_key='HKCU\Environment'
 machine_path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 uninstall_keys='Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -67,7 +73,7 @@ use_scope() {
 
 # reg_value KEY NAME: the value's data, or nothing.
 reg_value() {
-    reg64 query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//Ip" || true
+    reg_in_view query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//Ip" || true
 }
 # path_entries KEY: the PATH under KEY, an entry a line. Wine 8 leaves the
 # separator of an entry it removes: an empty entry is no entry.
@@ -122,7 +128,7 @@ check_shortcut() {
 uninstall_entry() {
     local root
     for root in HKCU HKLM; do
-        if reg64 query "$root\\$uninstall_keys\\$1" >/dev/null 2>&1; then
+        if reg_in_view query "$root\\$uninstall_keys\\$1" >/dev/null 2>&1; then
             printf "%s\n" "$root\\$uninstall_keys\\$1"
             return
         fi
@@ -152,8 +158,8 @@ check_uninstall_entry() {
 
 # The package's own values go under HKCU for one user, HKLM for all.
 check_scope_of_values() {
-    reg64 query "$own_root\\Software\\Vintrel" >/dev/null 2>&1 || fail "nothing under $own_root\\Software\\Vintrel"
-    ! reg64 query "$other_root\\Software\\Vintrel" >/dev/null 2>&1 ||
+    reg_in_view query "$own_root\\Software\\Vintrel" >/dev/null 2>&1 || fail "nothing under $own_root\\Software\\Vintrel"
+    ! reg_in_view query "$other_root\\Software\\Vintrel" >/dev/null 2>&1 ||
         fail "an install for $scope wrote $other_root\\Software\\Vintrel"
 }
 
@@ -176,23 +182,40 @@ check_installed() {
     check_path
 }
 
-# uninstall_package MSI UNINSTALL_CODE...: nothing of ours is left, and both
-# PATHs are as they were.
+# installed_products: the product codes of the uninstall entries named
+# Vintrel, in either root and either view of the registry: what the list of
+# installed programs shows.
+installed_products() {
+    local root view
+    for root in HKCU HKLM; do
+        for view in "${views[@]}"; do
+            wine_in_prefix reg query "$root\\$uninstall_keys" /s "$view" 2>/dev/null || true
+        done
+    done | tr -d '\r' |
+        awk '/^HKEY_/ { key = $0 } /^ *DisplayName *REG_SZ *Vintrel$/ { n = split(key, part, "\\"); print part[n] }' |
+        sort -u
+}
+
+# uninstall_package MSI UNINSTALL_CODE...: nothing of ours is left, in
+# either view of the registry, and both PATHs are as they were.
 uninstall_package() {
-    local msi=$1 code left key
+    local msi=$1 code left key view
     shift
     echo "uninstalling $(basename "$msi") for $scope"
     wine_in_prefix msiexec /x "$(windows_path "$msi")" "${properties[@]}" /qn ||
         fail "msiexec /x $(basename "$msi") ended with $?"
-    for left in "$user_folder" "$machine_folder" "${machine_shortcuts[@]}"; do
+    for left in "$user_folder" "${machine_folders[@]}" "${machine_shortcuts[@]}"; do
         [ ! -e "$left" ] || fail "left behind: $left"
     done
     for key in HKCU HKLM; do
-        for code in "$@"; do
-            ! reg64 query "$key\\$uninstall_keys\\$code" >/dev/null 2>&1 ||
-                fail "left behind: $key\\$uninstall_keys\\$code"
+        for view in "${views[@]}"; do
+            for code in "$@"; do
+                ! wine_in_prefix reg query "$key\\$uninstall_keys\\$code" "$view" >/dev/null 2>&1 ||
+                    fail "left behind: $key\\$uninstall_keys\\$code ($view)"
+            done
+            ! wine_in_prefix reg query "$key\\Software\\Vintrel" "$view" >/dev/null 2>&1 ||
+                fail "left behind: $key\\Software\\Vintrel ($view)"
         done
-        ! reg64 query "$key\\Software\\Vintrel" >/dev/null 2>&1 || fail "left behind: $key\\Software\\Vintrel"
     done
     for key in "$user_path_key" "$machine_path_key"; do
         [ "$(path_entries "$key")" = "$(original_path "$key")" ] ||
@@ -215,30 +238,49 @@ install_run_and_uninstall() {
 # The same package one version on (MSI compares the first three numbers).
 IFS=. read -r major minor build _ <<<"$version"
 newer_version="$major.${minor:-0}.$((${build:-0} + 1))"
-newer="$work/vintrel-$newer_version-x64.msi"
-(cd "$contents" && "$wixl" --arch x64 --output "$newer" -D Version="$newer_version" -D "Publisher=$publisher" "$wxs" &&
-    "$finish" "$msibuild" "$newer") || fail "wixl could not make version $newer_version"
+newer="$work/vintrel-$newer_version-$arch.msi"
+(cd "$contents" && "$wixl" --arch "$arch" --output "$newer" -D Arch="$arch" -D Version="$newer_version" \
+    -D "Publisher=$publisher" "$wxs" && "$finish" "$msibuild" msiinfo "$newer") || fail "wixl could not make version $newer_version"
 newer_code=$(product_code "$newer" || true)
 
 # upgrade_and_uninstall: the newer version replaces the older one installed
 # for the current scope.
 upgrade_and_uninstall() {
-    local entries
     install_package "$msi"
     install_package "$newer"
     check_files
     check_path
     # One entry is left, the newer version's: the older one's has gone with it.
-    entries=$(for root in HKCU HKLM; do reg64 query "$root\\$uninstall_keys" /s 2>/dev/null; done | tr -d '\r' |
-        grep -c '^ *DisplayName *REG_SZ *Vintrel$' || true)
-    [ "$entries" = 1 ] || fail "$entries uninstall entries named Vintrel after the upgrade, not 1"
+    [ "$(installed_products)" = "$newer_code" ] ||
+        fail "after the upgrade the installed products are '$(installed_products)', not $newer_code"
     check_value "$(uninstall_entry "$newer_code")" DisplayVersion "$newer_version"
     uninstall_package "$newer" "$newer_code" "$product_code"
 }
+
+# replace_other_and_uninstall: the other architecture's package of this
+# version, installed first for the current scope, is replaced by this one:
+# one Vintrel is installed, this one, and nothing of the other is left.
+replace_other_and_uninstall() {
+    install_package "$other_msi"
+    [ "$(installed_products)" = "$other_code" ] || fail "$(basename "$other_msi") is not installed on its own"
+    install_package "$msi"
+    check_installed
+    [ "$(installed_products)" = "$product_code" ] ||
+        fail "after $(basename "$msi") over $(basename "$other_msi") the installed products are" \
+            "'$(installed_products)', not $product_code"
+    uninstall_package "$msi" "$product_code" "$other_code"
+}
+if [ -n "$other_msi" ]; then
+    [ -f "$other_msi" ] || fail "no $other_msi: both architectures are built first (scripts/build-windows)"
+    other_code=$(product_code "$other_msi" 2>/dev/null || true)
+    [ -n "$other_code" ] && [ "$other_code" != "$product_code" ] ||
+        fail "$(basename "$other_msi")'s product code '$other_code' is not one of its own"
+fi
 
 for each_scope in user machine; do
     use_scope "$each_scope"
     install_run_and_uninstall
     upgrade_and_uninstall
+    [ -z "$other_msi" ] || replace_other_and_uninstall
 done
 exit $failed

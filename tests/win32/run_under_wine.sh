@@ -1,24 +1,16 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a virtual X server (started by the caller
 # through xvfb-run), driven from the outside by vintrel_driver.exe, in a fresh
-# Wine prefix of its own whose wineserver is stopped at the end, on a screen of
-# DPI pixels per inch. Also saves a picture of the main window as SCREENSHOT.
+# Wine prefix of its own whose wineserver is stopped and which is removed at
+# the end, on a screen of DPI pixels per inch. Also saves a picture of the main
+# window as SCREENSHOT.
 # The driver runs the CASEs named, or every case.
 #   run_under_wine.sh WINE_RUN PROGRAM_FOLDER DRIVER WORK_FOLDER DPI SCREENSHOT [CASE...]
 set -euo pipefail
 wine_run=$1 programs=$2 driver=$3 work=$4 dpi=$5 screenshot=$6
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-prefix="$work/prefix"
+source "$(dirname "${BASH_SOURCE[0]}")/fresh_prefix.sh"
 
 windows_path() { echo "Z:${1//\//\\}"; }
-# Waits until it has gone, so that the next prefix does not meet it.
-stop_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null && WINEPREFIX="$prefix" wineserver -w || true; }
-
-stop_wine
-rm -rf "$work"
-mkdir -p "$work"
-trap stop_wine EXIT
-export FONTCONFIG_FILE="$here/wine-fonts.conf" XDG_CACHE_HOME="$work/cache"
 
 # No window manager runs here: Wine draws the window frames itself, as
 # Windows does. A crash ends the program instead of waiting in a debugger.
