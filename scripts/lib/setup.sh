@@ -159,12 +159,20 @@ build_windows() {
 
 # ... and both tested under Wine, each in a fresh prefix of its build folder,
 # whose wineserver is stopped and which is removed at the end whatever the
-# outcome (with Wine's 32-bit part a prefix takes over 1 GB).
+# outcome (with Wine's 32-bit part a prefix takes over 1 GB). The two builds'
+# tests run at once, each on X servers of its own: most of their time is
+# Wine's waiting, not the processors'. Each build's output follows whole.
 build_and_test_windows() {
     local preset status=0
+    local -A tests
     build_windows
     for preset in windows windows-x86; do
-        test_windows_preset "$preset" || status=1
+        test_windows_preset "$preset" >"$ROOT/build-$preset/tests.log" 2>&1 &
+        tests[$preset]=$!
+    done
+    for preset in windows windows-x86; do
+        wait "${tests[$preset]}" || status=1
+        cat "$ROOT/build-$preset/tests.log"
     done
     return $status
 }

@@ -18,7 +18,9 @@ names=(SHA256SUMS vintrel-VERSION-windows-x64.zip vintrel-VERSION-x64.msi vintre
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$packages"
-"$root/scripts/release" --allow-dirty --work "$work/first" --dist "$work/dist-first"
+# The two builds run at once, each writing its own log, shown whole after.
+"$root/scripts/release" --allow-dirty --work "$work/first" --dist "$work/dist-first" >"$work/first.log" 2>&1 &
+first=$! first_status=0 second_status=0
 
 # The other machine's locales, built here as a user can (LOCPATH): German, and
 # C.UTF-8, which the tools may ask for.
@@ -40,7 +42,11 @@ half_of_the_cpus() {
     env LOCPATH="$locales" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de TZ=GMT-14 HOME="$work/other-home" \
         taskset -c "$(half_of_the_cpus)" \
         faketime -f +400d "$root/scripts/release" --allow-dirty --work "$work/second/elsewhere" --dist "$work/dist-second"
-)
+) >"$work/second.log" 2>&1 || second_status=$?
+wait $first || first_status=$?
+cat "$work/first.log" "$work/second.log"
+[ "$first_status" = 0 ] && [ "$second_status" = 0 ] ||
+    { echo "FAILED: the first build ended with $first_status, the second with $second_status"; exit 1; }
 
 failed=0
 fail() {

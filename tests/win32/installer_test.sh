@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installer under Wine on a virtual X server (started by the caller
-# through xvfb-run), in a fresh prefix of its own (removed at the end), once
+# The installer under Wine on a virtual X server (started for it
+# by with_x_server.sh), in a fresh prefix of its own (removed at the end), once
 # for the current user and once for all users: it installs the programs, the
 # licence and the Start-menu shortcut, with an uninstall entry, and puts its
 # folder on that scope's PATH, where a new cmd finds vintrel-turns; the

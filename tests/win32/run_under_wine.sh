@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Windows program under Wine on a virtual X server (started by the caller
-# through xvfb-run), driven from the outside by vintrel_driver.exe, in a fresh
+# The Windows program under Wine on a virtual X server (started for it
+# by with_x_server.sh), driven from the outside by vintrel_driver.exe, in a fresh
 # Wine prefix of its own whose wineserver is stopped and which is removed at
 # the end, on a screen of DPI pixels per inch. Also saves a picture of the main
 # window as SCREENSHOT.
