@@ -16,6 +16,16 @@ FORM_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fo
 FORM = os.path.join(FORM_FOLDER, "main_window.ui")
 
 
+def form_with_line(folder, line, instead):
+    """A copy of the form in FOLDER whose table has INSTEAD where LINE stood."""
+    with open(FORM, encoding="utf-8") as source:
+        text = source.read().replace(line, instead)
+    broken = os.path.join(folder, "broken.ui")
+    with open(broken, "w", encoding="utf-8") as file:
+        file.write(text)
+    return broken
+
+
 class FormReaderTest(unittest.TestCase):
     def test_reads_the_form(self):
         form = Form(FORM)
@@ -63,12 +73,8 @@ class FormReaderTest(unittest.TestCase):
                 "Амплитуда индукции магнитного поля (Bs), мТл", "U", "К. заполнения", "Количество витков"])
 
     def test_the_reader_and_the_page_refuse_a_line_without_a_key(self):
-        with open(FORM, encoding="utf-8") as source:
-            text = source.read().replace("Напряжение питания, В=12", "Напряжение питания, В")
         with tempfile.TemporaryDirectory() as folder:
-            broken = os.path.join(folder, "broken.ui")
-            with open(broken, "w", encoding="utf-8") as file:
-                file.write(text)
+            broken = form_with_line(folder, "Напряжение питания, В=12", "Напряжение питания, В")
             message = "%s: gdt_values has a line without '=': Напряжение питания, В" % broken
             form = Form(broken)
             for what, read in [("lines", form.table_lines), ("keys", form.table_keys)]:
@@ -96,12 +102,8 @@ class FormReaderTest(unittest.TestCase):
                 self.assertEqual(cpp_literal(text, prefix), literal)
 
     def test_the_table_generator_refuses_a_line_without_a_key(self):
-        with open(FORM, encoding="utf-8") as source:
-            text = source.read().replace("К. заполнения=0.5", "К. заполнения")
         with tempfile.TemporaryDirectory() as folder:
-            broken = os.path.join(folder, "broken.ui")
-            with open(broken, "w", encoding="utf-8") as file:
-                file.write(text)
+            broken = form_with_line(folder, "К. заполнения=0.5", "К. заполнения")
             run = subprocess.run([sys.executable, os.path.join(FORM_FOLDER, "make_form_table.py"), broken,
                                   os.path.join(folder, "form_table.h")], capture_output=True, text=True, check=False)
             self.assertNotEqual(run.returncode, 0)
